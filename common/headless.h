@@ -1,0 +1,79 @@
+// A console backend for tests: no terminal, a virtual clock, scripted input.
+//
+// The clock is virtual: sleeping advances it at once, and a wait for input
+// advances it to the next scripted event. A wait that finds the script
+// exhausted throws ScriptExhausted, so a test never hangs.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console.h"
+
+namespace ql3 {
+
+struct ScriptExhausted : std::runtime_error {
+  ScriptExhausted() : std::runtime_error("headless console: the script ran out of input") {}
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend();
+
+  // ---- Script: events are delivered in order, each at or after the time it
+  // was scheduled (a Wait moves the schedule on). ----
+  void Key(int code, ShiftState mods = {});
+  void Keys(const std::string& text);  // ordinary characters, in order
+  void Press(int row, int col, int buttons);
+  void Release(int row, int col);
+  void Move(int row, int col);  // pointer motion with the buttons unchanged
+  // Press and release of one button (kButtonLeft/Right/Middle) at a cell.
+  void Click(int row, int col, int button = kButtonLeft);
+  void Wait(int ticks);  // script time passes before the next event
+  size_t Pending() const { return script_.size(); }
+
+  // Real time that may pass idle with an empty script before ScriptExhausted.
+  void SetIdleLimitTicks(int ticks) { idleLimitTicks_ = ticks; }
+  void SetHostRows(int rows) { hostRows_ = rows; }
+  void SetMouse(bool present) { mouse_ = present; }
+  void SetColour(bool colour) { colour_ = colour; }
+
+  // ---- What the console asked of us ----
+  const Frame& LastFrame() const { return last_; }
+  int PresentCount() const { return presents_; }
+  int BellCount() const { return bells_; }
+
+  // ---- Backend ----
+  uint64_t NowMicros() override { return now_; }
+  void SleepMicros(uint64_t us) override { now_ += us; }
+  void Present(const Frame& frame) override;
+  void Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out) override;
+  int HostRows() override { return hostRows_; }
+  bool ColourHost() override { return colour_; }
+  bool MousePresent() override { return mouse_; }
+  void Bell() override { ++bells_; }
+
+ private:
+  struct Scheduled {
+    uint64_t at;
+    InputEvent ev;
+  };
+  std::deque<Scheduled> script_;
+  uint64_t now_ = 1'000'000;
+  uint64_t scheduleAt_ = 0;  // time of the last scheduled event
+  uint64_t idleSince_ = 0;
+  int idleLimitTicks_ = 18 * 60 * 10;  // ten virtual minutes
+  int hostRows_ = 0;
+  bool mouse_ = true;
+  bool colour_ = true;
+  int buttons_ = 0;
+  int mouseRow_ = 1, mouseCol_ = 1;
+  Frame last_;
+  int presents_ = 0;
+  int bells_ = 0;
+};
+
+}  // namespace ql3
