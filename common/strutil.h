@@ -32,7 +32,8 @@ bool SetCharAt(std::string& s, int pos, int code);
 int Find(const std::string& text, const std::string& pat);
 // Letters folded, "?" matches any one character. 0 when not found.
 int FindFolded(int start, const std::string& text, const std::string& pat);
-// Searching backwards from `start` (-1 = from the end); the last match.
+// Searching backwards: the last match that starts at or before `start`
+// (-1 = from the end); 0 when none.
 int FindFoldedBack(int start, const std::string& text, const std::string& pat);
 // Non-overlapping matches.
 int CountFolded(const std::string& text, const std::string& pat);
@@ -65,7 +66,7 @@ class Random {
  public:
   void Seed(uint16_t s);
   int Next(int n);  // 0..n
-  uint16_t State(int i) const { return s_[i - 1]; }
+  uint16_t State(int i) const { return static_cast<uint16_t>(s_[i - 1]); }
 
  private:
   uint32_t s_[3] = {7397, 29447, 802};
