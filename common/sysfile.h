@@ -1,0 +1,67 @@
+// File services over the host file system.
+//
+// Names are matched without regard to case: "QL30.CFG" finds ql30.cfg. The
+// last component of a name may hold the wildcards "*" and "?", matched the
+// way the programs have always matched 8.3 names ("*.*" is everything,
+// "NAME.*" also finds NAME). Listings come in directory order, which here
+// is the names sorted without regard to case, so runs repeat.
+//
+// Expected failures (a missing file, a refused rename) are return values.
+// Writers check every step and throw FatalError when the host refuses.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ql3 {
+
+// The existing entry whose name matches `path` without regard to case, or
+// `path` unchanged when nothing matches. Directories on the way that are
+// spelt in another case are found too, so a file about to be created lands
+// in the existing directory.
+std::string ResolvePath(const std::string& path);
+
+// Whether `name` holds "*" or "?".
+bool HasWildcards(const std::string& name);
+// Whether a host name can stand as an 8.3 name (base 1-8, optional
+// extension 1-3, no characters the old file system refuses).
+bool IsShortName(const std::string& name);
+// Whether the 8.3 `name` matches the wildcard `pattern`, letters folded.
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// Length of the file, -1 when there is no such file (or it is a directory).
+long FileLength(const std::string& name);
+// Whether any entry matches the name or pattern; directories count.
+bool Exists(const std::string& pattern);
+// Whether the file may not be written by the user (false when missing).
+bool IsReadOnly(const std::string& name);
+bool DeleteFile(const std::string& name);
+// Renames or moves `from` to `to`; refused (false) when `to` is another
+// existing file, as the programs delete a backup before renaming onto it.
+bool RenameFile(const std::string& from, const std::string& to);
+
+// Regular files matching `pattern` whose names fit a 12-character field.
+int CountMatches(const std::string& pattern);
+// Their names, as the host spells them, in directory order.
+std::vector<std::string> ListMatches(const std::string& pattern);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& name);
+// Exactly `count` bytes from 1-based `pos`; nothing on a short read.
+std::optional<std::string> ReadBytesAt(const std::string& name, long pos, size_t count);
+// The lines of a text file without their ends (CR LF, or a bare LF).
+std::optional<std::vector<std::string>> ReadLines(const std::string& name);
+
+// Replaces the file with `bytes`: written beside it, flushed to disk and
+// renamed over it, so the old contents survive any failure. Throws
+// FatalError when the host refuses.
+void WriteWholeFile(const std::string& name, const std::string& bytes);
+// As WriteWholeFile, but reports failure as false with the error text.
+bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error);
+// Appends to the file, creating it when missing. Throws FatalError.
+void AppendToFile(const std::string& name, const std::string& bytes);
+// Overwrites bytes of an existing file from 1-based `pos`. Throws FatalError.
+void WriteBytesAt(const std::string& name, long pos, const std::string& bytes);
+
+}  // namespace ql3
