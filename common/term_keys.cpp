@@ -1,0 +1,371 @@
+#include "term_keys.h"
+
+#include <optional>
+
+#include "cp437.h"
+
+namespace ql3 {
+
+namespace {
+
+constexpr uint8_t kEsc = 0x1B;
+
+// PC scan codes of the letters A-Z (Alt+letter gives minus the scan code).
+constexpr int kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+
+// The PC codes of a named key: plain, with Shift, with Ctrl, with Alt.
+struct Named {
+  int plain, shift, ctrl, alt;
+};
+enum NamedId {
+  kUp, kDown, kRight, kLeft, kHome, kEnd, kIns, kDel, kPgUp, kPgDn,
+  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12, kNamedCount
+};
+constexpr Named kNamed[kNamedCount] = {
+    {-72, -72, -141, -152}, {-80, -80, -145, -160}, {-77, -77, -116, -157},
+    {-75, -75, -115, -155}, {-71, -71, -119, -151}, {-79, -79, -117, -159},
+    {-82, -82, -146, -162}, {-83, -83, -147, -163}, {-73, -73, -132, -153},
+    {-81, -81, -118, -161}, {-59, -84, -94, -104},  {-60, -85, -95, -105},
+    {-61, -86, -96, -106},  {-62, -87, -97, -107},  {-63, -88, -98, -108},
+    {-64, -89, -99, -109},  {-65, -90, -100, -110}, {-66, -91, -101, -111},
+    {-67, -92, -102, -112}, {-68, -93, -103, -113}, {-133, -135, -137, -139},
+    {-134, -136, -138, -140}};
+
+// CSI <mods> <letter> and SS3 <letter>.
+struct ByLetter {
+  char letter;
+  NamedId id;
+};
+constexpr ByLetter kLetterKeys[] = {{'A', kUp},   {'B', kDown}, {'C', kRight}, {'D', kLeft},
+                                    {'H', kHome}, {'F', kEnd},  {'P', kF1},    {'Q', kF2},
+                                    {'R', kF3},   {'S', kF4}};
+
+// CSI <n> ; <mods> ~
+struct ByNumber {
+  int n;
+  NamedId id;
+};
+constexpr ByNumber kTildeKeys[] = {
+    {1, kHome}, {2, kIns},  {3, kDel},  {4, kEnd},  {5, kPgUp}, {6, kPgDn}, {7, kHome},
+    {8, kEnd},  {11, kF1},  {12, kF2},  {13, kF3},  {14, kF4},  {15, kF5},  {17, kF6},
+    {18, kF7},  {19, kF8},  {20, kF9},  {21, kF10}, {23, kF11}, {24, kF12}};
+
+// SS3 keypad keys in application keypad mode.
+constexpr char kKeypad[] = "j*k+l,m-n.o/p0q1r2s3t4u5v6w7x8y9X=";
+
+InputEvent Key(int code, ShiftState m = {}) {
+  InputEvent ev;
+  ev.kind = InputEvent::kKey;
+  ev.key = code;
+  ev.mods = m;
+  return ev;
+}
+
+// xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8).
+ShiftState Mods(int param) {
+  ShiftState m;
+  int bits = param > 1 ? param - 1 : 0;
+  m.shift = bits & 1;
+  m.alt = (bits & 2) || (bits & 8);
+  m.ctrl = bits & 4;
+  return m;
+}
+
+InputEvent NamedKey(NamedId id, ShiftState m) {
+  bool plain = !m.shift && !m.ctrl && !m.alt;
+  // Keys a legacy terminal cannot send have these stand-ins.
+  if (plain && id == kF11) return Key(11, ShiftState{true, true, false, false});
+  if (plain && id == kF12) return Key(key::kScrollLock);
+  const Named& k = kNamed[id];
+  return Key(m.ctrl ? k.ctrl : m.alt ? k.alt : m.shift ? k.shift : k.plain, m);
+}
+
+// Characters typed with Shift on a PC keyboard.
+bool Shifted(int c) {
+  static constexpr std::string_view kSymbols = "~!@#$%^&*()_+{}|:\"<>?";
+  static constexpr std::string_view kUpper = "\x80\x8E\x8F\x90\x92\x99\x9A\xA5";
+  if (c >= 'A' && c <= 'Z') return true;
+  if (c < 128) return kSymbols.find(char(c)) != std::string_view::npos;
+  return kUpper.find(char(c)) != std::string_view::npos;
+}
+
+// Ctrl with a punctuation key, as the PC gives it.
+std::optional<int> CtrlPunct(char32_t cp) {
+  switch (cp) {
+    case '@': return 32;  // NUL, as Ctrl+Space
+    case '[': return 27;
+    case '\\': return 28;
+    case ']': return 29;
+    case '^': return 30;
+    case '_': case '/': case '-': return 31;
+    default: return std::nullopt;
+  }
+}
+
+// A character key with modifiers (kitty and modifyOtherKeys reports, and
+// the ESC prefix that stands for Alt).
+std::optional<InputEvent> CharKey(char32_t cp, ShiftState m) {
+  if (cp >= 'A' && cp <= 'Z') {
+    m.shift = true;
+    cp += 32;
+  }
+  if (cp >= 'a' && cp <= 'z') {
+    int i = int(cp - 'a');
+    if (m.alt) return Key(-kLetterScan[i], m);
+    if (m.ctrl) return Key(i + 1, m);
+    return Key(m.shift ? 'A' + i : 'a' + i, m);
+  }
+  if (cp >= '0' && cp <= '9') {
+    int d = int(cp - '0');
+    if (m.alt) return Key(key::AltDigit(d), m);
+    if (m.ctrl && d == 2) return Key(32, m);
+    if (m.ctrl && d == 6) return Key(30, m);
+    return Key('0' + d, m);
+  }
+  switch (cp) {
+    case 13:
+      if (m.alt && !m.ctrl) m = ShiftState{true, false, false, false};  // Alt+Enter: Shift+Enter
+      return Key(13, m);
+    case 9:
+      if (m.ctrl) return Key(-148, m);
+      return Key(m.shift ? key::kShiftTab : 9, m);
+    case 27: return Key(27, m);
+    case 8: case 127:
+      return Key(m.alt ? -14 : m.ctrl ? 127 : 8, m);
+    case 32:
+      if (m.alt && !m.ctrl) m = ShiftState{true, false, false, false};  // Alt+Space: Shift+Space
+      return Key(32, m);
+    default: break;
+  }
+  if (m.alt && cp == '=') return Key(key::kAltEquals, m);
+  if (m.alt && cp == '-') return Key(-130, m);
+  if (m.ctrl) {
+    if (auto c = CtrlPunct(cp)) return Key(*c, m);
+  }
+  // Glyphs of the control codes are not typed: they would act as Ctrl keys.
+  int c = UnicodeToCp437(cp);
+  if (c < 32 || c == 127) return std::nullopt;
+  if (Shifted(c)) m.shift = true;
+  return Key(c, m);
+}
+
+// A control byte as typed, possibly after the ESC that stands for Alt.
+InputEvent ControlKey(uint8_t b, bool alt) {
+  ShiftState m;
+  m.alt = alt;
+  switch (b) {
+    case 0: m.ctrl = true; return Key(32, m);  // Ctrl+Space
+    case 9: return Key(9, m);
+    case 13:
+      if (alt) m = ShiftState{true, false, false, false};  // Alt+Enter: Shift+Enter
+      return Key(13, m);
+    case 10: m.ctrl = true; return Key(13, m);  // Ctrl+J stands for Ctrl+Enter
+    case 0x7F: return Key(alt ? -14 : 8, m);     // Backspace
+    default:
+      m.ctrl = true;
+      if (alt && b <= 26) return Key(-kLetterScan[b - 1], m);
+      return Key(b, m);
+  }
+}
+
+// Length of a UTF-8 sequence from its lead byte; 0 when it is no lead byte.
+size_t Utf8Length(uint8_t b) {
+  if (b >= 0xC2 && b <= 0xDF) return 2;
+  if (b >= 0xE0 && b <= 0xEF) return 3;
+  if (b >= 0xF0 && b <= 0xF4) return 4;
+  return 0;
+}
+
+// One typed key that is not an escape sequence: the bytes used (0 when a
+// UTF-8 character is cut off and more may come).
+size_t DecodePlain(std::string_view s, bool final, bool alt, std::vector<InputEvent>& out) {
+  uint8_t b = uint8_t(s[0]);
+  if (b < 0x20 || b == 0x7F) {
+    out.push_back(ControlKey(b, alt));
+    return 1;
+  }
+  ShiftState m;
+  m.alt = alt;
+  if (b < 0x80) {
+    if (auto ev = CharKey(b, m)) out.push_back(*ev);
+    return 1;
+  }
+  size_t len = Utf8Length(b);
+  if (len == 0) return 1;  // a stray byte
+  char32_t cp = b & (0x7F >> len);
+  for (size_t i = 1; i < len; ++i) {
+    if (i >= s.size()) return final ? i : 0;
+    uint8_t c = uint8_t(s[i]);
+    if ((c & 0xC0) != 0x80) return i;  // broken: drop what came so far
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if (auto ev = CharKey(cp, m)) out.push_back(*ev);
+  return len;
+}
+
+// Parameters of a control sequence; sub-parameters after ':' are dropped.
+struct Csi {
+  char prefix = 0;
+  std::vector<int> params;
+  char final = 0;
+  int Param(size_t i, int def) const {
+    return i < params.size() && params[i] >= 0 ? params[i] : def;
+  }
+};
+
+constexpr size_t kMaxCsi = 64;
+
+// Parses ESC [ ... at the start of s: bytes used, 0 when cut off.
+size_t ParseCsi(std::string_view s, Csi& csi) {
+  size_t i = 2;
+  if (i < s.size() && (s[i] == '<' || s[i] == '>' || s[i] == '?' || s[i] == '=')) {
+    csi.prefix = s[i++];
+  }
+  int cur = -1;
+  bool sub = false;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      if (!sub && cur < 100000) cur = (cur < 0 ? 0 : cur * 10) + (c - '0');
+    } else if (c == ';') {
+      csi.params.push_back(cur);
+      cur = -1;
+      sub = false;
+    } else if (c == ':') {
+      sub = true;
+    } else if (c >= 0x20 && c <= 0x2F) {
+      // intermediate bytes: none of the keys use them
+    } else if (c >= 0x40 && c <= 0x7E) {
+      csi.params.push_back(cur);
+      csi.final = c;
+      return i + 1;
+    } else {
+      return i;  // a broken sequence: drop it, keep the byte
+    }
+  }
+  return s.size() > kMaxCsi ? s.size() : 0;
+}
+
+}  // namespace
+
+size_t KeyDecoder::DecodeOne(std::string_view s, bool final, std::vector<InputEvent>& out) {
+  if (uint8_t(s[0]) != kEsc) return DecodePlain(s, final, false, out);
+  if (s.size() == 1) {
+    if (!final) return 0;
+    out.push_back(Key(key::kEsc));
+    return 1;
+  }
+  char c = s[1];
+  if (c == '[') {
+    size_t n = DecodeCsi(s, out);
+    if (n > 0 || !final) return n;
+  } else if (c == 'O' && s.size() >= 3) {
+    char k = s[2];
+    for (const auto& e : kLetterKeys) {
+      if (e.letter == k) out.push_back(NamedKey(e.id, {}));
+    }
+    if (k == 'M') out.push_back(Key(key::kEnter));
+    for (size_t i = 0; kKeypad[i]; i += 2) {
+      if (kKeypad[i] == k) out.push_back(Key(kKeypad[i + 1], {}));
+    }
+    return 3;
+  } else if (c == 'O' && !final) {
+    return 0;
+  } else if (uint8_t(c) != kEsc) {
+    size_t n = DecodePlain(s.substr(1), final, true, out);  // ESC prefix = Alt
+    return n == 0 ? 0 : n + 1;
+  }
+  out.push_back(Key(key::kEsc));
+  return 1;
+}
+
+size_t KeyDecoder::DecodeCsi(std::string_view s, std::vector<InputEvent>& out) {
+  if (s.size() >= 3 && s[2] == 'M') {
+    if (s.size() < 6) return 0;
+    return DecodeX10Mouse(s, out);
+  }
+  Csi csi;
+  size_t used = ParseCsi(s, csi);
+  if (used == 0 || csi.final == 0) return used;
+  if (csi.prefix == '<' && (csi.final == 'M' || csi.final == 'm') && csi.params.size() >= 3) {
+    Mouse(csi.Param(0, 0), csi.Param(1, 1), csi.Param(2, 1), csi.final == 'm', out);
+    return used;
+  }
+  if (csi.prefix != 0) return used;  // replies to queries
+  if (csi.final == 'u' || (csi.final == '~' && csi.Param(0, 0) == 27)) {
+    bool other = csi.final == '~';  // modifyOtherKeys: CSI 27 ; mods ; code ~
+    int code = other ? csi.Param(2, 0) : csi.Param(0, 0);
+    int mods = csi.Param(1, 1);
+    if (auto ev = CharKey(char32_t(code), Mods(mods))) out.push_back(*ev);
+    return used;
+  }
+  ShiftState m = Mods(csi.Param(1, 1));
+  if (csi.final == '~') {
+    for (const auto& e : kTildeKeys) {
+      if (e.n == csi.Param(0, 0)) out.push_back(NamedKey(e.id, m));
+    }
+  } else if (csi.final == 'Z') {
+    out.push_back(Key(key::kShiftTab, ShiftState{true, false, false, false}));
+  } else {
+    for (const auto& e : kLetterKeys) {
+      if (e.letter == csi.final) out.push_back(NamedKey(e.id, m));
+    }
+  }
+  return used;
+}
+
+size_t KeyDecoder::DecodeX10Mouse(std::string_view s, std::vector<InputEvent>& out) {
+  int b = uint8_t(s[3]) - 32;
+  int x = uint8_t(s[4]) - 32;
+  int y = uint8_t(s[5]) - 32;
+  if (b >= 0) Mouse(b, x, y, false, out);
+  return 6;
+}
+
+void KeyDecoder::Mouse(int b, int x, int y, bool release, std::vector<InputEvent>& out) {
+  if (b & (64 | 128)) return;  // wheel and extra buttons: the PC mouse has none
+  static constexpr int kMask[4] = {kButtonLeft, kButtonMiddle, kButtonRight, 0};
+  int mask = kMask[b & 3];
+  if (b & 32) {
+    buttons_ = mask == 0 ? 0 : (buttons_ | mask);  // motion reports one held button
+  } else if (mask == 0) {
+    buttons_ = 0;  // a release that does not say which button
+  } else if (release) {
+    buttons_ &= ~mask;
+  } else {
+    buttons_ |= mask;
+  }
+  InputEvent ev;
+  ev.kind = InputEvent::kMouse;
+  ev.mods.shift = b & 4;
+  ev.mods.alt = b & 8;
+  ev.mods.ctrl = b & 16;
+  ev.buttons = buttons_;
+  ev.row = y < 1 ? 1 : y;
+  ev.col = x < 1 ? 1 : x;
+  out.push_back(ev);
+}
+
+void KeyDecoder::Run(bool final, std::vector<InputEvent>& out) {
+  size_t pos = 0;
+  std::string_view all(pending_);
+  while (pos < all.size()) {
+    size_t used = DecodeOne(all.substr(pos), final, out);
+    if (used == 0) break;
+    pos += used;
+  }
+  pending_.erase(0, pos);
+}
+
+void KeyDecoder::Feed(std::string_view bytes, std::vector<InputEvent>& out) {
+  pending_.append(bytes);
+  Run(false, out);
+}
+
+void KeyDecoder::Flush(std::vector<InputEvent>& out) {
+  Run(true, out);
+  pending_.clear();
+}
+
+}  // namespace ql3

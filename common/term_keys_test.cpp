@@ -1,0 +1,196 @@
+#include "term_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ql3 {
+namespace {
+
+std::string ModText(const ShiftState& m) {
+  std::string s;
+  if (m.shift) s += 'S';
+  if (m.ctrl) s += 'C';
+  if (m.alt) s += 'A';
+  return s;
+}
+
+// Decodes bytes that arrived in one read, then lets the ESC timeout pass.
+std::vector<InputEvent> Decode(const std::string& bytes) {
+  KeyDecoder d;
+  std::vector<InputEvent> out;
+  d.Feed(bytes, out);
+  d.Flush(out);
+  return out;
+}
+
+struct KeyCase {
+  const char* bytes;
+  int key;
+  const char* mods;  // S shift, C ctrl, A alt
+};
+
+// What tmux and xterm send, and the PC key each one is.
+const KeyCase kKeys[] = {
+    // Cursor and editing keys, both spellings of Home/End.
+    {"\x1b[A", -72, ""}, {"\x1b[B", -80, ""}, {"\x1b[C", -77, ""}, {"\x1b[D", -75, ""},
+    {"\x1bOA", -72, ""}, {"\x1b[1~", -71, ""}, {"\x1b[4~", -79, ""}, {"\x1b[H", -71, ""},
+    {"\x1b[F", -79, ""}, {"\x1bOH", -71, ""}, {"\x1bOF", -79, ""}, {"\x1b[7~", -71, ""},
+    {"\x1b[2~", -82, ""}, {"\x1b[3~", -83, ""}, {"\x1b[5~", -73, ""}, {"\x1b[6~", -81, ""},
+    // Function keys; plain F11 and F12 stand for Shift+Ctrl+K and Scroll Lock.
+    {"\x1bOP", -59, ""}, {"\x1bOS", -62, ""}, {"\x1b[15~", -63, ""}, {"\x1b[21~", -68, ""},
+    {"\x1b[23~", 11, "SC"}, {"\x1b[24~", key::kScrollLock, ""},
+    {"\x1b[1;2P", -84, "S"}, {"\x1b[1;5P", -94, "C"}, {"\x1b[1;3P", -104, "A"},
+    {"\x1b[21;2~", -93, "S"}, {"\x1b[21;5~", -103, "C"}, {"\x1b[21;3~", -113, "A"},
+    {"\x1b[24;2~", -136, "S"}, {"\x1b[24;5~", -138, "C"},
+    // Ctrl with cursor keys; Shift keeps the plain code.
+    {"\x1b[1;5D", -115, "C"}, {"\x1b[1;5C", -116, "C"}, {"\x1b[1;5A", -141, "C"},
+    {"\x1b[1;5B", -145, "C"}, {"\x1b[1;5H", -119, "C"}, {"\x1b[1;5F", -117, "C"},
+    {"\x1b[5;5~", -132, "C"}, {"\x1b[6;5~", -118, "C"}, {"\x1b[1;2A", -72, "S"},
+    {"\x1b[1;2D", -75, "S"}, {"\x1b[1;2H", -71, "S"}, {"\x1b[3;2~", -83, "S"},
+    {"\x1b[1;6A", -141, "SC"}, {"\x1b[1;3A", -152, "A"},
+    // Alt: ESC prefix.
+    {"\x1b" "a", -30, "A"}, {"\x1bq", -16, "A"}, {"\x1bm", -50, "A"}, {"\x1bx", -45, "A"},
+    {"\x1bz", -44, "A"}, {"\x1b" "A", -30, "SA"}, {"\x1b" "1", -120, "A"},
+    {"\x1b" "9", -128, "A"}, {"\x1b" "0", -129, "A"}, {"\x1b=", -131, "A"},
+    {"\x1b-", -130, "A"}, {"\x1b\x7f", -14, "A"}, {"\x1b\x01", -30, "CA"},
+    {"\x1b\xc3\xa9", 130, "A"}, {"\x1b\r", 13, "S"}, {"\x1b ", 32, "S"},
+    // Tab, Enter, Backspace, Esc, Ctrl keys.
+    {"\t", 9, ""}, {"\x1b[Z", -15, "S"}, {"\r", 13, ""}, {"\n", 13, "C"},
+    {"\x7f", 8, ""}, {"\x08", 8, "C"}, {"\x1b", 27, ""}, {"\x00", 32, "C"},
+    {"\x01", 1, "C"}, {"\x03", 3, "C"}, {"\x0b", 11, "C"}, {"\x1a", 26, "C"},
+    {"\x1c", 28, "C"}, {"\x1f", 31, "C"},
+    // Text: upper case and shifted symbols carry Shift; UTF-8 becomes CP437.
+    {"a", 'a', ""}, {"Z", 'Z', "S"}, {"!", '!', "S"}, {"?", '?', "S"}, {"1", '1', ""},
+    {" ", 32, ""}, {"\xc3\xa9", 130, ""}, {"\xc3\x89", 144, "S"}, {"\xe2\x96\x91", 176, ""},
+    {"\xc2\xa0", 255, ""},
+    // Extended keys: kitty CSI u and xterm modifyOtherKeys.
+    {"\x1b[13;5u", 13, "C"}, {"\x1b[13;2u", 13, "S"}, {"\x1b[75;6u", 11, "SC"},
+    {"\x1b[107;6u", 11, "SC"}, {"\x1b[107;5u", 11, "C"}, {"\x1b[27;5;13~", 13, "C"},
+    {"\x1b[27;6;75~", 11, "SC"}, {"\x1b[32;2u", 32, "S"}, {"\x1b[50;5u", 32, "C"},
+    {"\x1b[47;5u", 31, "C"}, {"\x1b[9;5u", -148, "C"}, {"\x1b[127;5u", 127, "C"},
+    {"\x1b[27u", 27, ""}, {"\x1b[97;3u", -30, "A"}, {"\x1b[97:65;6u", 1, "SC"},
+};
+
+TEST(KeyDecoder, KeysOfTheTable) {
+  for (const auto& c : kKeys) {
+    std::string bytes(c.bytes);
+    if (bytes.empty()) bytes.assign(1, '\0');  // the NUL of Ctrl+Space
+    auto ev = Decode(bytes);
+    std::string what = "bytes ";
+    for (unsigned char b : bytes) what += std::to_string(b) + " ";
+    ASSERT_EQ(ev.size(), 1u) << what;
+    EXPECT_EQ(ev[0].kind, InputEvent::kKey) << what;
+    EXPECT_EQ(ev[0].key, c.key) << what;
+    EXPECT_EQ(ModText(ev[0].mods), c.mods) << what;
+  }
+}
+
+TEST(KeyDecoder, SeveralKeysInOneRead) {
+  auto ev = Decode("\x1b[A\x1b[Ax\x1b" "a\r");
+  std::vector<int> keys;
+  for (const auto& e : ev) keys.push_back(e.key);
+  EXPECT_EQ(keys, (std::vector<int>{-72, -72, 'x', -30, 13}));
+}
+
+TEST(KeyDecoder, SequencesSplitAcrossReadsWaitForTheRest) {
+  KeyDecoder d;
+  std::vector<InputEvent> out;
+  d.Feed("\x1b", out);
+  EXPECT_TRUE(out.empty());
+  EXPECT_TRUE(d.Pending());
+  d.Feed("[1;", out);
+  EXPECT_TRUE(out.empty());
+  d.Feed("5D\xe2\x96", out);  // Ctrl+Left, then half a character
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].key, -115);
+  EXPECT_TRUE(d.Pending());
+  d.Feed("\x91", out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[1].key, 176);
+  EXPECT_FALSE(d.Pending());
+}
+
+TEST(KeyDecoder, TimeoutTurnsWhatWaitsIntoKeys) {
+  struct Case {
+    const char* bytes;
+    std::vector<int> keys;
+  } cases[] = {
+      {"\x1b", {27}},
+      {"\x1b\x1b", {27, 27}},       // Esc pressed twice
+      {"\x1b[", {27, '['}},         // Esc, then [
+      {"\x1bO", {-24}},             // ESC O is Alt+O once nothing follows
+      {"\xe2\x96", {}},             // a cut-off character is dropped
+  };
+  for (const auto& c : cases) {
+    KeyDecoder d;
+    std::vector<InputEvent> out;
+    d.Feed(c.bytes, out);
+    EXPECT_TRUE(d.Pending()) << c.bytes;
+    d.Flush(out);
+    std::vector<int> keys;
+    for (const auto& e : out) keys.push_back(e.key);
+    EXPECT_EQ(keys, c.keys) << c.bytes;
+    EXPECT_FALSE(d.Pending());
+  }
+}
+
+TEST(KeyDecoder, IgnoresRepliesAndUnknownSequences) {
+  EXPECT_TRUE(Decode("\x1b[?1;2c\x1b[>84;0;0c\x1b[99~\x1b[I\x1b[8;25;80t").empty());
+  auto ev = Decode("\x1b[1;5\x01x");  // a broken sequence does not eat the next keys
+  ASSERT_EQ(ev.size(), 2u);
+  EXPECT_EQ(ev[0].key, 1);
+  EXPECT_EQ(ev[1].key, 'x');
+}
+
+struct MouseCase {
+  const char* bytes;
+  int buttons, row, col;
+  const char* mods;
+};
+
+TEST(KeyDecoder, MouseReportsCarryTheButtonsHeldAfterThem) {
+  // One run through a decoder: the held buttons follow presses and releases.
+  const MouseCase steps[] = {
+      {"\x1b[<0;10;5M", kButtonLeft, 5, 10, ""},
+      {"\x1b[<32;11;5M", kButtonLeft, 5, 11, ""},  // drag
+      {"\x1b[<2;11;6M", kButtonLeft | kButtonRight, 6, 11, ""},
+      {"\x1b[<0;11;6m", kButtonRight, 6, 11, ""},
+      {"\x1b[<2;11;6m", 0, 6, 11, ""},
+      {"\x1b[<35;80;25M", 0, 25, 80, ""},  // motion, nothing held
+      {"\x1b[<1;3;4M", kButtonMiddle, 4, 3, ""},
+      {"\x1b[<1;3;4m", 0, 4, 3, ""},
+      {"\x1b[<4;1;1M", kButtonLeft, 1, 1, "S"},
+      {"\x1b[<24;1;1m", 0, 1, 1, "CA"},
+      {"\x1b[M !%", kButtonLeft, 5, 1, ""},  // X10: left press at 1,5
+      {"\x1b[M#!%", 0, 5, 1, ""},            // X10 release
+      {"\x1b[M\"\xff\x21", kButtonRight, 1, 223, ""},
+  };
+  KeyDecoder d;
+  for (const auto& s : steps) {
+    std::vector<InputEvent> out;
+    d.Feed(s.bytes, out);
+    ASSERT_EQ(out.size(), 1u) << s.bytes;
+    EXPECT_EQ(out[0].kind, InputEvent::kMouse);
+    EXPECT_EQ(out[0].buttons, s.buttons) << s.bytes;
+    EXPECT_EQ(out[0].row, s.row) << s.bytes;
+    EXPECT_EQ(out[0].col, s.col) << s.bytes;
+    EXPECT_EQ(ModText(out[0].mods), s.mods) << s.bytes;
+    EXPECT_EQ(d.Buttons(), s.buttons);
+  }
+}
+
+TEST(KeyDecoder, WheelIsIgnoredAndMouseMayBeSplit) {
+  KeyDecoder d;
+  std::vector<InputEvent> out;
+  d.Feed("\x1b[<64;10;5M\x1b[<65;10;5M\x1b[<0;1", out);
+  EXPECT_TRUE(out.empty());
+  d.Feed("2;3M", out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].col, 12);
+  EXPECT_EQ(out[0].row, 3);
+}
+
+}  // namespace
+}  // namespace ql3
