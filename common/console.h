@@ -34,6 +34,11 @@ constexpr int AltDigit(int d) { return d == 0 ? -129 : -(119 + d); }
 // Alt+letter: minus the letter's scan code (Alt+A = -30, Alt+C = -46, Alt+R = -19 ...).
 int AltLetter(char letter);
 // Shift+F1..F10 = -84..-93, Ctrl+F1..F10 = -94..-103, Alt+F1..F10 = -104..-113.
+// Scroll Lock: a backend reports the Scroll Lock key as a kKey event with this
+// code. The console toggles its Scroll Lock state on it and never hands it out
+// as a key (the keyboard buffer never holds it). The scrollLock flag of an
+// event's mods is ignored: the console owns the Scroll Lock state.
+constexpr int kScrollLock = -70;
 }  // namespace key
 
 // Mouse events as key codes.
@@ -93,6 +98,16 @@ class SpeakerSink {
   virtual void Change(uint64_t micros, bool gate, uint16_t divisor) = 0;
 };
 
+// Calls back a backend-independent sink: WAV writer, audio device or nothing.
+// A WAV writer when QL3_SPEAKER_WAV names a file, else the audio device
+// (MakeDeviceSpeaker), else silence (nullptr).
+std::unique_ptr<SpeakerSink> MakeSpeakerFromEnvironment();
+// Renders the speaker into a mono 16-bit PCM WAV file; nullptr when the file
+// cannot be created. The header is finished when the sink is destroyed.
+std::unique_ptr<SpeakerSink> MakeWavSpeaker(const std::string& path, int sampleRate = 22050);
+// The host's audio device; nullptr when there is none (silence).
+std::unique_ptr<SpeakerSink> MakeDeviceSpeaker();
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -112,10 +127,9 @@ class Backend {
   virtual bool ColourHost() { return true; }
   virtual bool MousePresent() { return true; }
   virtual void Bell() {}
+  // The speaker sink of this host; the console asks once, when it is made.
+  virtual std::unique_ptr<SpeakerSink> MakeSpeaker() { return MakeSpeakerFromEnvironment(); }
 };
-
-// Calls back a backend-independent sink: WAV writer, audio device or nothing.
-std::unique_ptr<SpeakerSink> MakeSpeakerFromEnvironment();
 
 class Console {
  public:
@@ -152,6 +166,7 @@ class Console {
   // ---- Cursor ----
   void ShowCursor();
   void HideCursor();
+  bool CursorShown() const;
   void SetCursorShape(int start, int end);
   void GetCursorShape(int& start, int& end) const;
   void SetCursor(int row, int col);
@@ -185,7 +200,10 @@ class Console {
   void FlushKeys();
 
   // ---- Mouse ----
-  bool MousePresent();
+  bool MousePresent();  // cheap test, asked of the backend once
+  // Resets the driver (pointer hidden, centred, full-screen range, default
+  // pointer masks and speeds) and reports whether there is a mouse.
+  bool ResetMouse();
   void ShowPointer();
   void HidePointer();
   bool PointerShown() const;
@@ -219,9 +237,23 @@ class Console {
 
   // Shows the screen now (called before every wait by the services).
   void Present();
+  // The backend reported that the host went away (terminal closed).
+  bool QuitRequested() const;
 
  private:
   struct Impl;
+  // Collects backend input into the event queue, obeying the never-spin rule.
+  void Pump(bool mayWait);
+  // Applies one mouse event; true when the held buttons changed.
+  bool ApplyMouse(const InputEvent& ev);
+  void TakeMods(const ShiftState& mods);
+  void ApplyQueuedMouse();
+  void WriteBiosMode();
+  void WriteBiosCursor();
+  void WriteBiosShift();
+  uint64_t TickIndex();
+  uint64_t TickStart(uint64_t tick) const;
+  void SleepUntil(uint64_t micros);
   std::unique_ptr<Backend> backend_;
   Screen screen_;
   DosMemory dosmem_;

@@ -45,6 +45,9 @@ class HeadlessBackend : public Backend {
   const Frame& LastFrame() const { return last_; }
   int PresentCount() const { return presents_; }
   int BellCount() const { return bells_; }
+  int PollCount() const { return polls_; }
+  // The last size the console asked the host for (0 when never asked).
+  int RequestedRows() const { return requestedRows_; }
 
   // ---- Backend ----
   uint64_t NowMicros() override { return now_; }
@@ -55,8 +58,14 @@ class HeadlessBackend : public Backend {
   bool ColourHost() override { return colour_; }
   bool MousePresent() override { return mouse_; }
   void Bell() override { ++bells_; }
+  void RequestSize(int rows, int /*cols*/) override { requestedRows_ = rows; }
+  // Tests hear the speaker only through QL3_SPEAKER_WAV, never a device.
+  std::unique_ptr<SpeakerSink> MakeSpeaker() override;
 
  private:
+  void Schedule(const InputEvent& ev);
+  void Idle(uint64_t us);
+
   struct Scheduled {
     uint64_t at;
     InputEvent ev;
@@ -64,7 +73,8 @@ class HeadlessBackend : public Backend {
   std::deque<Scheduled> script_;
   uint64_t now_ = 1'000'000;
   uint64_t scheduleAt_ = 0;  // time of the last scheduled event
-  uint64_t idleSince_ = 0;
+  uint64_t idleSince_ = 0;  // idle virtual time spent waiting on an empty script
+  int emptyLooks_ = 0;      // polls of timeout 0 in a row that found nothing
   int idleLimitTicks_ = 18 * 60 * 10;  // ten virtual minutes
   int hostRows_ = 0;
   bool mouse_ = true;
@@ -74,6 +84,8 @@ class HeadlessBackend : public Backend {
   Frame last_;
   int presents_ = 0;
   int bells_ = 0;
+  int polls_ = 0;
+  int requestedRows_ = 0;
 };
 
 }  // namespace ql3

@@ -1,0 +1,136 @@
+// Keyboard services of the console and the input pump shared with the mouse.
+//
+// Input flows from the backend into one queue of events in arrival order.
+// Keys leave it through KeyPoll; mouse events are applied to the mouse state
+// by the mouse services, or by KeyPoll when they stand ahead of a key. A
+// button change ends KeyPoll without a key, so that a click followed by a
+// key is seen in that order by a loop that polls the keyboard first.
+#include "console.h"
+#include "console_impl.h"
+
+namespace ql3 {
+
+// The never-spin rule. Programs poll in loops (key poll, mouse state, wait
+// for release). A poll that finds nothing costs nothing the first time in a
+// tick; a second empty poll in the same tick blocks in the backend for the
+// rest of that tick, waking early when input arrives. So an idle loop runs
+// about once per tick and uses no measurable CPU, while a loop that finds
+// input (or polls once per tick, as the animations do) is never slowed.
+// `mayWait` is false when the caller already holds input to act on.
+void Console::Pump(bool mayWait) {
+  Impl& m = *impl_;
+  Present();
+  std::vector<InputEvent> got;
+  backend_->Poll(0, got);
+  if (got.empty() && mayWait) {
+    uint64_t tick = TickIndex();
+    if (m.lastPollEmpty && tick == m.lastEmptyTick) {
+      uint64_t now = backend_->NowMicros(), next = TickStart(tick + 1);
+      backend_->Poll(next > now ? next - now : 0, got);
+      tick = TickIndex();
+    }
+    m.lastPollEmpty = got.empty();
+    m.lastEmptyTick = tick;
+  } else if (!got.empty()) {
+    m.lastPollEmpty = false;
+  }
+  for (const InputEvent& ev : got) {
+    if (ev.kind == InputEvent::kKey && ev.key == key::kScrollLock) {
+      m.shift.scrollLock = !m.shift.scrollLock;
+      WriteBiosShift();
+    } else if (ev.kind == InputEvent::kQuit) {
+      m.quit = true;
+    } else if (ev.kind == InputEvent::kKey || ev.kind == InputEvent::kMouse) {
+      m.events.push_back(ev);
+    }
+    // kResize: the backend redraws on its own; the programs' screen keeps its size.
+  }
+}
+
+void Console::TakeMods(const ShiftState& mods) {
+  ShiftState& s = impl_->shift;
+  s.shift = mods.shift;
+  s.ctrl = mods.ctrl;
+  s.alt = mods.alt;
+  WriteBiosShift();
+}
+
+int Console::KeyPoll() {
+  Impl& m = *impl_;
+  if (!m.fed.empty()) {
+    int k = m.fed.front();
+    m.fed.pop_front();
+    return k;
+  }
+  Pump(m.events.empty());
+  while (!m.events.empty()) {
+    InputEvent ev = m.events.front();
+    m.events.pop_front();
+    m.lastPollEmpty = false;
+    if (ev.kind == InputEvent::kKey) {
+      if (ev.key == 0) continue;
+      TakeMods(ev.mods);
+      return ev.key;
+    }
+    if (ApplyMouse(ev)) return 0;
+  }
+  return 0;
+}
+
+bool Console::KeyWaiting() {
+  Impl& m = *impl_;
+  if (!m.fed.empty()) return true;
+  Pump(m.events.empty());
+  while (!m.events.empty()) {
+    const InputEvent& ev = m.events.front();
+    if (ev.kind == InputEvent::kKey && ev.key != 0) {
+      m.lastPollEmpty = false;
+      return true;
+    }
+    if (ev.kind == InputEvent::kMouse) ApplyMouse(ev);
+    m.events.pop_front();
+    m.lastPollEmpty = false;
+  }
+  return false;
+}
+
+// Keys typed so far are dropped; mouse events among them still count.
+void Console::FlushKeys() {
+  Impl& m = *impl_;
+  m.fed.clear();
+  Pump(false);
+  for (const InputEvent& ev : m.events)
+    if (ev.kind == InputEvent::kMouse) ApplyMouse(ev);
+  m.events.clear();
+}
+
+void Console::FeedKeys(const std::vector<int>& codes) {
+  for (int c : codes)
+    if (impl_->fed.size() < 15) impl_->fed.push_back(c);
+}
+
+ShiftState Console::Shift() { return impl_->shift; }
+
+int Console::WaitKeyOrClick(int& row, int& col) {
+  FlushKeys();
+  bool mouse = MousePresent();
+  if (mouse) WaitRelease();
+  for (;;) {
+    int k = KeyPoll();
+    if (k != 0) {
+      if (mouse) {
+        row = impl_->mouseRow;
+        col = impl_->mouseCol;
+      }
+      return k;
+    }
+    if (!mouse) continue;
+    int buttons = 0;
+    MouseState(buttons, row, col);
+    if (buttons == 1) return kMousePrimary;
+    if (buttons == 2) return kMouseSecondary;
+    if (buttons == 4) return kMouseMiddle;
+  }
+}
+
+}  // namespace ql3

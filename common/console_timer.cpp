@@ -1,0 +1,88 @@
+// Timer and speaker services of the console. Ticks run at 18.2065 Hz on the
+// backend's clock, counted from the console's creation; every wait shows the
+// screen first and then sleeps, never loops on the clock.
+#include "console.h"
+#include "console_impl.h"
+
+namespace ql3 {
+
+namespace {
+__extension__ typedef unsigned __int128 Wide;
+
+// Microseconds of `units` / `perTick` ticks.
+uint64_t MicrosOf(uint64_t units, uint64_t perTick) {
+  return uint64_t(Wide(units) * kMicrosPer10kTicks / (Wide(kTickHz10k) * perTick));
+}
+}  // namespace
+
+uint64_t Console::TickIndex() {
+  uint64_t elapsed = backend_->NowMicros() - impl_->epoch;
+  return uint64_t(Wide(elapsed) * kTickHz10k / kMicrosPer10kTicks);
+}
+
+// The first microsecond that belongs to `tick`.
+uint64_t Console::TickStart(uint64_t tick) const {
+  Wide scaled = Wide(tick) * kMicrosPer10kTicks;
+  return impl_->epoch + uint64_t((scaled + kTickHz10k - 1) / kTickHz10k);
+}
+
+void Console::SleepUntil(uint64_t micros) {
+  for (uint64_t now = backend_->NowMicros(); now < micros; now = backend_->NowMicros())
+    backend_->SleepMicros(micros - now);
+}
+
+uint16_t Console::Ticks() {
+  uint64_t tick = TickIndex();
+  dosmem_.SetWord(bda::kTickCount, uint16_t(tick & 0xFFFF));
+  dosmem_.SetWord(bda::kTickCount + 2, uint16_t((tick >> 16) & 0xFFFF));
+  return uint16_t(tick & 0xFFFF);
+}
+
+void Console::Pause(int ticks) {
+  if (ticks <= 0) return;
+  Present();
+  SleepUntil(TickStart(TickIndex() + uint64_t(ticks)));
+}
+
+int Console::CalibrationCount() const { return kCalibrationCount; }
+
+void Console::Delay(int units) { DelayFine(units, 44); }
+
+void Console::DelayFine(int units, int perTick) {
+  if (units <= 0 || perTick <= 0) return;
+  Present();
+  SleepUntil(backend_->NowMicros() + MicrosOf(uint64_t(units), uint64_t(perTick)));
+}
+
+// A divisor change costs no time here; effects that relied on the time a
+// slow machine took for it pace themselves.
+void Console::SpeakerDivisor(uint16_t divisor) {
+  impl_->divisor = divisor;
+  if (impl_->sink) impl_->sink->Change(backend_->NowMicros(), impl_->gate, divisor);
+}
+
+void Console::SpeakerGate(bool open) {
+  impl_->gate = open;
+  if (impl_->sink) impl_->sink->Change(backend_->NowMicros(), open, impl_->divisor);
+}
+
+bool Console::SpeakerGateOpen() const { return impl_->gate; }
+uint16_t Console::SpeakerDivisorValue() const { return impl_->divisor; }
+
+void Console::TimedTone(long freq, int ticks) {
+  if (freq < 37) return;
+  SpeakerDivisor(uint16_t(1190000 / freq));
+  SpeakerGate(true);
+  Pause(ticks);
+  SpeakerGate(false);
+}
+
+// The old sink hears the speaker stop; the new one starts from the state now.
+void Console::SetSpeakerSink(std::unique_ptr<SpeakerSink> sink) {
+  uint64_t now = backend_->NowMicros();
+  if (impl_->sink && impl_->gate) impl_->sink->Change(now, false, impl_->divisor);
+  impl_->sink = std::move(sink);
+  if (impl_->sink) impl_->sink->Change(now, impl_->gate, impl_->divisor);
+}
+
+}  // namespace ql3
