@@ -8,6 +8,7 @@
 
 #include "config.h"
 #include "fatal.h"
+#include "sysfile.h"
 
 namespace ql3 {
 
@@ -27,7 +28,7 @@ void UpdateByte(const std::string& path, int position, int value) {
 }  // namespace
 
 void UpdateConfigField(const std::string& path, int position, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  int fd = ::open(ResolvePath(path).c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) ThrowFileError("open", path, errno);
   size_t done = 0;
   while (done < bytes.size()) {

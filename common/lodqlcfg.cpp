@@ -7,6 +7,7 @@
 
 #include "config.h"
 #include "fatal.h"
+#include "sysfile.h"
 
 namespace ql3 {
 
@@ -68,7 +69,7 @@ void FillConfigRecord(const ConfigImage& image, ConfigRecord& r, bool egaFlag, b
 
 void LoadConfig(const std::string& path, ConfigImage& image, ConfigRecord& record, bool egaFlag,
                 bool vgaFlag) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) ThrowFileError("open", path, errno);
   size_t got = 0;
   while (got < image.size()) {

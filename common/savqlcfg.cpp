@@ -8,6 +8,7 @@
 
 #include "config.h"
 #include "fatal.h"
+#include "sysfile.h"
 
 namespace ql3 {
 
@@ -108,13 +109,15 @@ void WriteConfigImage(const std::string& path, const ConfigImage& image) {
 void SaveConfig(const std::string& path, ConfigImage& image, const ConfigRecord& record,
                 bool egaFlag, bool vgaFlag) {
   StoreConfigRecord(image, record, egaFlag, vgaFlag);
-  const std::string backup = ConfigBackupName(path);
+  // Names match without regard to case: replace the files that are there.
+  const std::string file = ResolvePath(path);
+  const std::string backup = ResolvePath(ConfigBackupName(file));
   if (::unlink(backup.c_str()) != 0 && errno != ENOENT) ThrowFileError("delete", backup, errno);
   // A configuration file that vanished meanwhile leaves nothing to keep.
-  if (std::rename(path.c_str(), backup.c_str()) != 0 && errno != ENOENT)
-    ThrowFileError("rename " + path + " to", backup, errno);
+  if (std::rename(file.c_str(), backup.c_str()) != 0 && errno != ENOENT)
+    ThrowFileError("rename " + file + " to", backup, errno);
   try {
-    WriteConfigImage(path, image);
+    WriteConfigImage(file, image);
   } catch (const FatalError& e) {
     throw FatalError(std::string(e.what()) + " (the previous settings are kept in " + backup + ")");
   }

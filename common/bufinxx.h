@@ -1,0 +1,47 @@
+// BUFINXX: the buffered line reader of the tag files, shared by the selector
+// and the maintenance program.
+//
+// Each call returns the next line of the named file without its line end.
+// A CR ends a line and the one character after it is always dropped (the LF
+// of CR LF); an LF alone is ordinary text. The call that reaches the end of
+// the file sets the end flag to -1 and returns the text after the last line
+// end (the tail), without one Ctrl-Z at the very end; the file is then
+// closed and a later call with the name starts again from the top. While a
+// file is open the name is not looked at, except that an empty name ends
+// reading at once (flag -1, empty text).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ql3 {
+
+inline constexpr int kLineBufferSize = 4096;
+
+// The reader's state between calls; one file at a time.
+struct LineReader {
+  LineReader() = default;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
+
+  bool open = false;
+  int fd = -1;
+  int64_t length = 0;     // of the open file
+  int64_t position = 0;   // file position of the next buffer read
+  int64_t remaining = 0;  // bytes of the file not yet consumed
+  std::array<char, kLineBufferSize> buffer{};
+  int bufferSize = 0;
+  int scanPos = 1;      // 1-based buffer position where the next line starts
+  int lastLineEnd = 0;  // buffer position of the CR that ended the last line
+  std::string result;   // text returned by the most recent call
+  int error = 0;        // errno of a failed open or read; 0 otherwise
+};
+
+std::string BUFINXX(LineReader& reader, const std::string& name, int& eofFlag);
+// The same on the process-wide reader.
+std::string BUFINXX(const std::string& name, int& eofFlag);
+LineReader& DefaultLineReader();
+
+}  // namespace ql3

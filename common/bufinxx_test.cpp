@@ -1,0 +1,155 @@
+#include "bufinxx.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+namespace ql3 {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lines = std::vector<std::pair<std::string, int>>;  // text, end flag
+
+class LineReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "ql3bufXXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string File(const std::string& bytes, const std::string& name = "T.TAG") {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  // Every call up to and including the one that sets the end flag.
+  static Lines ReadAll(LineReader& reader, const std::string& path) {
+    Lines lines;
+    int eof = 0;
+    do {
+      std::string line = BUFINXX(reader, path, eof);
+      lines.emplace_back(line, eof);
+    } while (eof == 0 && lines.size() < 100000);
+    return lines;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(LineReaderTest, SplitsAtEachCrAndDropsTheCharacterAfterIt) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"CR LF lines", "one\r\ntwo\r\n", {{"one", 0}, {"two", 0}, {"", -1}}},
+      {"empty lines", "\r\n\r\nx\r\n", {{"", 0}, {"", 0}, {"x", 0}, {"", -1}}},
+      {"no CR at all: the tail", "hello", {{"hello", -1}}},
+      {"tail after the last line end", "a\r\nbc", {{"a", 0}, {"bc", -1}}},
+      {"Ctrl-Z at the very end", "a\r\nb\r\n\x1A", {{"a", 0}, {"b", 0}, {"", -1}}},
+      {"only one Ctrl-Z dropped", "a\r\nb\x1A\x1A", {{"a", 0}, {"b\x1A", -1}}},
+      {"Ctrl-Z inside a line is text", "a\x1A\r\n", {{"a\x1A", 0}, {"", -1}}},
+      {"CR alone loses the next character", "ab\rXcd\r\n", {{"ab", 0}, {"cd", 0}, {"", -1}}},
+      {"LF alone is text", "a\nb\r\n", {{"a\nb", 0}, {"", -1}}},
+      {"CR as the last byte", "a\r", {{"a", 0}, {"", -1}}},
+      {"empty file", "", {{"", -1}}},
+  };
+  for (const Case& c : cases) {
+    LineReader reader;
+    EXPECT_EQ(ReadAll(reader, File(c.bytes)), c.expected) << c.what;
+    EXPECT_FALSE(reader.open) << c.what;
+  }
+}
+
+TEST_F(LineReaderTest, LinesAcrossBufferBoundariesComeOutWhole) {
+  // Lines of every length from 0 to 60, repeated well past several buffers.
+  std::string bytes;
+  Lines expected;
+  for (int i = 0; i < 800; ++i) {
+    std::string line(size_t(i * 7 % 61), char('a' + i % 26));
+    bytes += line + "\r\n";
+    expected.emplace_back(line, 0);
+  }
+  expected.emplace_back("", -1);
+  LineReader reader;
+  EXPECT_EQ(ReadAll(reader, File(bytes)), expected);
+}
+
+TEST_F(LineReaderTest, CrAtByte4096WithItsLfAtByte4097) {
+  const std::string first(4095, 'x');  // its CR is byte 4096
+  LineReader reader;
+  EXPECT_EQ(ReadAll(reader, File(first + "\r\nnext\r\n")),
+            (Lines{{first, 0}, {"next", 0}, {"", -1}}));
+  // The same when the LF is the last byte of the file.
+  EXPECT_EQ(ReadAll(reader, File(first + "\r\n")), (Lines{{first, 0}, {"", -1}}));
+  // A line whose CR LF straddles the boundary the other way.
+  const std::string other(4094, 'y');
+  EXPECT_EQ(ReadAll(reader, File(other + "\r\n" + "z\r\n")),
+            (Lines{{other, 0}, {"z", 0}, {"", -1}}));
+}
+
+TEST_F(LineReaderTest, ANameIsLookedAtOnlyWhenNoFileIsOpen) {
+  const std::string a = File("a1\r\na2\r\n", "A.TAG");
+  const std::string b = File("b1\r\n", "B.TAG");
+  LineReader reader;
+  int eof = 7;
+  EXPECT_EQ(BUFINXX(reader, a, eof), "a1");
+  EXPECT_EQ(eof, 0);
+  EXPECT_EQ(BUFINXX(reader, b, eof), "a2");  // still reading A
+  EXPECT_EQ(BUFINXX(reader, b, eof), "");
+  EXPECT_EQ(eof, -1);
+  EXPECT_FALSE(reader.open);
+  EXPECT_EQ(BUFINXX(reader, b, eof), "b1");  // reopened with the new name
+  EXPECT_EQ(eof, 0);
+  // An empty name ends reading at once and closes the file.
+  EXPECT_EQ(BUFINXX(reader, "", eof), "");
+  EXPECT_EQ(eof, -1);
+  EXPECT_FALSE(reader.open);
+  EXPECT_EQ(BUFINXX(reader, a, eof), "a1");  // a later call starts at the top
+  EXPECT_EQ(BUFINXX(reader, "", eof), "");
+}
+
+TEST_F(LineReaderTest, NamesMatchWithoutRegardToCaseAndAMissingFileEndsAtOnce) {
+  LineReader reader;
+  int eof = 0;
+  File("fun\r\n", "fun.tag");
+  EXPECT_EQ(BUFINXX(reader, (dir_ / "FUN.TAG").string(), eof), "fun");
+  EXPECT_EQ(BUFINXX(reader, "", eof), "");
+  EXPECT_EQ(BUFINXX(reader, (dir_ / "NONE.TAG").string(), eof), "");
+  EXPECT_EQ(eof, -1);
+  EXPECT_EQ(reader.error, ENOENT);
+  EXPECT_FALSE(reader.open);
+}
+
+TEST_F(LineReaderTest, AnOverlongLineIsHandedOutInPiecesWithoutLoss) {
+  const std::string longLine(10000, 'L');
+  LineReader reader;
+  const Lines lines = ReadAll(reader, File(longLine + "\r\nend\r\n"));
+  ASSERT_GE(lines.size(), 3u);
+  std::string joined;
+  for (size_t i = 0; i + 2 < lines.size(); ++i) joined += lines[i].first;
+  EXPECT_EQ(joined, longLine);
+  EXPECT_EQ(lines[lines.size() - 2], (std::pair<std::string, int>{"end", 0}));
+  EXPECT_EQ(lines.back(), (std::pair<std::string, int>{"", -1}));
+}
+
+TEST_F(LineReaderTest, TheSharedReaderKeepsItsPlaceBetweenCalls) {
+  const std::string path = File("x\r\ny\r\n");
+  int eof = 0;
+  EXPECT_EQ(BUFINXX(path, eof), "x");
+  EXPECT_EQ(BUFINXX(path, eof), "y");
+  EXPECT_EQ(BUFINXX("", eof), "");
+  EXPECT_FALSE(DefaultLineReader().open);
+}
+
+}  // namespace
+}  // namespace ql3

@@ -1,0 +1,100 @@
+// Pure helpers of the tag-file format, and the checked tag-file writer.
+#include "tagfile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "sysfile.h"
+
+namespace ql3 {
+
+int TitlePercentPos(const std::string& firstLine) {
+  const size_t at = firstLine.find('%');
+  return (at != std::string::npos && at < 49) ? int(at) + 1 : 0;
+}
+
+std::string DisplayedTitle(const std::string& titleLine) {
+  std::string title = titleLine;
+  const size_t at = title.find('%');
+  if (at != std::string::npos) title.erase(at, 1);
+  return title;
+}
+
+char HotLetter(const std::string& firstLine) {
+  const size_t at = firstLine.find('%');
+  if (at == std::string::npos) return '\0';
+  if (at + 1 >= firstLine.size()) return ' ';
+  const char c = firstLine[at + 1];
+  return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+}
+
+std::string UntitledTitle(const std::string& fileName) { return "Untitled tagfile (" + fileName + ")"; }
+
+std::string PadRecord(const std::string& text) {
+  std::string r = text.substr(0, kTaglineWidth);
+  r.resize(kTaglineWidth, ' ');
+  return r;
+}
+
+std::string FormatRecordForWrite(const std::string& record) {
+  size_t n = record.size();
+  while (n > 0 && (record[n - 1] == ' ' || record[n - 1] == '\0')) --n;
+  return record.substr(0, n);
+}
+
+std::string TagBackupName(const std::string& path) {
+  return path.substr(0, path.size() < 3 ? 0 : path.size() - 3) + "BAG";
+}
+
+namespace {
+
+FileResult Failed(const char* action, const std::string& path, int err) {
+  return FileResult{false, std::string("Cannot ") + action + " " + path + ": " + std::strerror(err)};
+}
+
+std::string TagFileText(const std::string& titleLine, bool hasTitle, std::span<const std::string> records) {
+  std::string text;
+  text.reserve((records.size() + 1) * (kTaglineWidth + 2));
+  if (hasTitle) {
+    size_t n = titleLine.find_last_not_of(' ');
+    text.append(titleLine, 0, n == std::string::npos ? 0 : n + 1);
+    text.append("\r\n");
+  }
+  for (const std::string& record : records) {
+    text.append(FormatRecordForWrite(record));
+    text.append("\r\n");
+  }
+  return text;
+}
+
+}  // namespace
+
+FileResult WriteTagFile(const std::string& path, const std::string& titleLine, bool hasTitle,
+                        std::span<const std::string> records) {
+  const std::string text = TagFileText(titleLine, hasTitle, records);
+  int fd = ::open(ResolvePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return Failed("create", path, errno);
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int err = n < 0 ? errno : ENOSPC;
+      ::close(fd);
+      return Failed("write", path, err);
+    }
+    done += size_t(n);
+  }
+  if (::fsync(fd) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return Failed("write", path, err);
+  }
+  if (::close(fd) != 0) return Failed("write", path, errno);
+  return FileResult{};
+}
+
+}  // namespace ql3

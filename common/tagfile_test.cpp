@@ -1,0 +1,104 @@
+#include "tagfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "bufinxx.h"
+
+namespace ql3 {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TagFileFormat, TitleLineTestTitleAndHotLetter) {
+  struct Case {
+    std::string line;
+    int pos;
+    std::string title;  // when titled
+    char hot;
+  };
+  const std::string at49 = std::string(48, 'a') + "%x";
+  const std::string at50 = std::string(49, 'a') + "%x";
+  const Case cases[] = {
+      {"%Fun stuff", 1, "Fun stuff", 'F'},
+      {"Fun % stuff", 5, "Fun  stuff", ' '},
+      {"%fun", 1, "fun", 'F'},
+      {"a%b%c", 2, "ab%c", 'B'},
+      {"end%", 4, "end", ' '},
+      {at49, 49, std::string(48, 'a') + "x", 'X'},
+      {at50, 0, "", 'X'},  // too far right: untitled, though the list still finds its "%"
+      {"no title here", 0, "", '\0'},
+      {"", 0, "", '\0'},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TitlePercentPos(c.line), c.pos) << c.line;
+    EXPECT_EQ(IsTitleLine(c.line), c.pos > 0) << c.line;
+    if (c.pos > 0) {
+      EXPECT_EQ(DisplayedTitle(c.line), c.title) << c.line;
+    }
+    EXPECT_EQ(HotLetter(c.line), c.hot) << c.line;
+  }
+  EXPECT_EQ(UntitledTitle("FUN.TAG"), "Untitled tagfile (FUN.TAG)");
+}
+
+TEST(TagFileFormat, RecordsArePaddedToFiftyAndTrimmedForWriting) {
+  EXPECT_EQ(PadRecord("abc"), "abc" + std::string(47, ' '));
+  EXPECT_EQ(PadRecord(std::string(60, 'x')), std::string(50, 'x'));
+  EXPECT_EQ(FormatRecordForWrite(PadRecord("a  b")), "a  b");
+  EXPECT_EQ(FormatRecordForWrite(std::string("abc \0 \0", 7)), "abc");
+  EXPECT_EQ(FormatRecordForWrite(std::string(50, ' ')), "");
+  EXPECT_EQ(FormatRecordForWrite("  lead"), "  lead");
+  EXPECT_EQ(TagBackupName("/tags.d/FUN.TAG"), "/tags.d/FUN.BAG");
+}
+
+class TagFileWrite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "ql3tagXXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  static std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path dir_;
+};
+
+TEST_F(TagFileWrite, WritesCrLfLinesThatReadBackTheSame) {
+  const std::string path = (dir_ / "FUN.TAG").string();
+  const std::vector<std::string> records = {PadRecord("one"), PadRecord("two  "), PadRecord(""),
+                                            std::string("three\0\0", 7)};
+  ASSERT_TRUE(WriteTagFile(path, "%Fun stuff  ", true, records));
+  EXPECT_EQ(ReadBytes(path), "%Fun stuff\r\none\r\ntwo\r\n\r\nthree\r\n");
+
+  LineReader reader;
+  int eof = 0;
+  std::vector<std::string> lines;
+  for (std::string line = BUFINXX(reader, path, eof); eof == 0; line = BUFINXX(reader, path, eof))
+    lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"%Fun stuff", "one", "two", "", "three"}));
+
+  ASSERT_TRUE(WriteTagFile(path, "ignored", false, std::vector<std::string>{"only"}));
+  EXPECT_EQ(ReadBytes(path), "only\r\n");
+}
+
+TEST_F(TagFileWrite, AFailedWriteIsReportedWithTheReason) {
+  const FileResult full = WriteTagFile("/dev/full", "%T", true, std::vector<std::string>{"x"});
+  EXPECT_FALSE(full);
+  EXPECT_NE(full.error.find("/dev/full"), std::string::npos) << full.error;
+  EXPECT_NE(full.error.find("No space left"), std::string::npos) << full.error;
+
+  const FileResult noDir = WriteTagFile((dir_ / "no" / "X.TAG").string(), "", false, {});
+  EXPECT_FALSE(noDir.ok);
+  EXPECT_NE(noDir.error.find("X.TAG"), std::string::npos) << noDir.error;
+}
+
+}  // namespace
+}  // namespace ql3
