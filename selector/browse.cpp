@@ -1,0 +1,279 @@
+// The browse screen: layout, main menu, and the command loop that reads
+// every key and click through the list picker.
+#include <algorithm>
+
+#include "selector.h"
+#include "strutil.h"
+
+namespace ql3 {
+
+namespace {
+
+const char kBanner[] = "QL 3.0 - Tagline Selector";
+const char kCommandLetters[] = "TIDEBSLCGZQ";
+const char* const kMainMenu[11] = {
+    "new %T%agfile", "%I%nsert new tag", "%D%elete tag", "%E%dit tag",
+    "%B%eautify",    "tag%S%earch",      "%L%ast tag",   "%C%avolto",
+    "%G%ruvo",       "screensi%Z%e",     "%Q%uit"};
+
+int ButtonRow(const Selector& s, int button) { return 3 + (button - 1) * s.spacing; }
+
+int ButtonOfLetter(int key) {
+  if (key < 'A' || key > 'Z') return 0;
+  const char* p = std::char_traits<char>::find(kCommandLetters, 11, char(key));
+  return p ? int(p - kCommandLetters) + 1 : 0;
+}
+
+// Hot colour of the tag-file list for rows of attribute `attr`: its
+// background with white, or yellow when the text is white already.
+int HotOf(int attr) { return (attr & 0xF0) | ((attr & 0x0F) == 15 ? 14 : 15); }
+
+void SetPointerShape(Selector& s) {
+  int ch = s.style[kPointerChar];
+  if (ch > 0)
+    s.con.SetTextPointer(0x0000, uint16_t((s.colour[kPointerColor] & 0xFF) << 8 | (ch & 0xFF)));
+  else
+    s.con.SetTextPointer(0x77FF, 0x7700);
+}
+
+void DrawShadows(Selector& s, int v, bool framed) {
+  int wc = s.colour[kWindowColor];
+  int rows = framed ? v + 1 : v;
+  for (int r = 4; r < 4 + rows; ++r) s.con.WriteChar(r, 79, 219, wc);
+  int bottom = framed ? 5 + v : 4 + v;
+  s.con.WriteText(bottom, 29, std::string(51, char(223)), wc);
+}
+
+void DrawTitle(Selector& s, bool framed) {
+  std::string title = " " + PadTo(s.tags.title, 48) + " ";
+  if (!framed) s.con.FillBox(3, 27, 3, 78, s.colour[kLabelColor]);
+  s.con.WriteText(3, framed ? 28 : 27, title, s.colour[kLabelColor]);
+}
+
+}  // namespace
+
+void ApplyColourSet(Selector& s, int set) {
+  s.set = ClampSet(set);
+  for (int i = 1; i <= kColourItemCount; ++i)
+    s.colour[size_t(i)] = s.cfg.Colors[size_t(s.set)][size_t(i)];
+  for (int i = 1; i <= kStyleCount; ++i) s.style[size_t(i)] = s.cfg.Styles[size_t(s.set)][size_t(i)];
+  s.listHot = HotOf(s.colour[kTagColor]);
+  s.barHot = HotOf(s.colour[kBarColor]);
+}
+
+// Programs the palette of the set in use (EGA registers, then the VGA colours).
+void ApplyPalette(Selector& s) {
+  if (!s.egaClass && !s.vgaClass) return;
+  const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
+  for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, ega[size_t(e)] & 63);
+  if (!s.vgaClass) return;
+  const auto& dac = s.cfg.DacPalette[size_t(s.set)];
+  for (int e = 0; e < 16; ++e)
+    s.con.SetDac(ega[size_t(e)] & 63, dac[size_t(e)][kRed], dac[size_t(e)][kGreen],
+                 dac[size_t(e)][kBlue]);
+}
+
+void LayoutMenuZones(Selector& s) {
+  s.menuZones.clear();
+  for (int b = 1; b <= 11; ++b) {
+    int r = ButtonRow(s, b);
+    s.menuZones.push_back(Zone{r, 6, r, 21});
+  }
+}
+
+void DrawTopLine(Selector& s) {
+  int menu = s.colour[kMenuColor], hot = s.colour[kMenuHotColor];
+  int c = s.con.Cols();
+  s.con.FillBox(1, 1, 1, c, menu);
+  s.con.WriteChar(1, 1, 13, s.soundOn ? hot : menu);
+  s.con.WriteChar(1, 3, 14, s.tuneOn ? hot : menu);
+  int len = int(sizeof(kBanner)) - 1;
+  s.con.WriteText(1, (c - len) / 2, kBanner, menu);
+}
+
+void DrawMainMenu(Selector& s) {
+  int panel = (s.colour[kWindowColor] >> 4) & 15;
+  for (int b = 1; b <= 11; ++b)
+    MenuButton(s.con, ButtonRow(s, b), 6, 16, kMainMenu[b - 1], panel, s.colour[kMenuColor],
+               s.colour[kMenuHotColor], false);
+}
+
+void FlashButton(Selector& s, int button) {
+  if (button < 1 || button > 11 || s.Param(kMenuFlash) == 0 || s.transformActive) return;
+  int panel = (s.colour[kWindowColor] >> 4) & 15;
+  s.con.HidePointer();
+  MenuButton(s.con, ButtonRow(s, button), 6, 16, kMainMenu[button - 1], panel,
+             s.colour[kMenuColor], s.colour[kMenuHotColor], true);
+  s.con.ShowPointer();
+}
+
+void DrawBrowseScreen(Selector& s) {
+  Console& con = s.con;
+  s.rows = con.Rows();
+  s.cols = con.Cols();
+  con.HidePointer();
+  con.FillBox(2, 27, s.rows, s.cols, s.colour[kWindowColor]);
+  int v = s.Visible();
+  int frame = s.style[kFrameStyle];
+  bool framed = frame > 0;
+  con.FillBox(3, 27, framed ? 4 + v : 3 + v, 78, s.colour[kTagColor]);
+  DrawTopLine(s);
+  if (framed) con.DrawFrame(3, 27, 4 + v, 78, frame, s.colour[kTagFrameColor]);
+  DrawTitle(s, framed);
+  if (s.tags.count > 3) DrawScrollBar(s);
+  DrawShadows(s, v, framed);
+  SetPointerShape(s);
+  if (!s.transformActive) DrawMainMenu(s);
+  con.ShowPointer();
+  s.redraw = true;
+}
+
+void RestoreCoveredTag(Selector& s) {
+  if (!s.lastTagShown) return;
+  s.tags.SetRecord(s.coveredIndex, s.coveredText);
+  s.lastTagShown = false;
+  s.redraw = true;
+}
+
+namespace {
+
+// F2 to F5: the sound effects and tune player switches.
+void SoundSwitch(Selector& s, int key) {
+  bool effects = key == key::kF2 || key == key::kF4;
+  bool permanent = key == key::kF4 || key == key::kF5;
+  bool& sw = effects ? s.soundOn : s.tuneOn;
+  sw = !sw;
+  if (permanent) s.marks.soundSwitches = true;
+  std::string text = effects ? " Sound F/X " : " Wurlitzer ";
+  if (permanent) text += "switch ";
+  text += sw ? "ON" : "OFF";
+  text += " ";
+  Message(s, text, effects ? 16 : 24);
+  DrawTopLine(s);
+}
+
+void ShowLastTag(Selector& s) {
+  if (s.fileListShown || s.lastTagShown) return;
+  s.coveredIndex = s.current;
+  s.coveredText = s.tags.Record(s.current);
+  s.tags.SetRecord(s.current, s.cfg.LastTagline.Text());
+  s.lastTagShown = true;
+  s.redraw = true;
+}
+
+void CloseOrQuit(Selector& s) {
+  if (s.transformActive) {
+    s.con.FillBox(2, 1, s.rows, 26, s.colour[kWindowColor]);
+    s.transformActive = false;
+    DrawMainMenu(s);
+    return;
+  }
+  if (s.searchCount > 0 || s.fileListShown) {
+    RestoreCoveredTag(s);
+    if (s.searchCount > 0) CloseSearchOrder(s);
+    s.fileListShown = false;
+    s.con.WaitRelease();
+    s.hotMarker = 0;
+    DrawBrowseScreen(s);
+    return;
+  }
+  s.quitting = true;
+}
+
+// A click outside the taglines: the main-menu button under it, as its key.
+int MenuClick(Selector& s, int row, int col) {
+  if (s.transformActive) return 0;
+  int button = Console::ZoneHit(row, col, s.menuZones);
+  if (button == 0) return 0;
+  FlashButton(s, button);
+  if (button == 2) s.insertMode = true;
+  if (button == 6 && s.ctrlHeld) s.keepSearchText = true;
+  if (button == 10) {
+    s.pointerReturn = true;
+    s.pointerReturnCol = col;
+  }
+  return button == 2 ? 'E' : kCommandLetters[button - 1];
+}
+
+// Runs the command of `ev`; false when the event is not a command here.
+void Dispatch(Selector& s, int ev) {
+  switch (ev) {
+    case 'L':
+      ShowLastTag(s);
+      break;
+    case 'Q':
+    case key::kEsc:
+    case kMouseSecondary:
+      CloseOrQuit(s);
+      break;
+    case key::kEnter:
+    case kMouseDoubleClick:
+      if (!s.fileListShown) DeliverTagline(s, s.tags.Record(s.current));
+      break;
+    default:
+      // The remaining commands (search, editing, transforms, the tag-file
+      // list, colour sets, screen size, random pick, tunes) come later.
+      break;
+  }
+}
+
+}  // namespace
+
+void CommandLoop(Selector& s) {
+  Console& con = s.con;
+  while (!s.quitting && !s.delivered) {
+    int ev = s.redraw ? s.tags.count : 0;
+    int before = s.current;
+    int wr = 4, wc = 28;
+    LISTPICK(con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
+             s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, s.hotMarker,
+             s.listHot, s.barHot, s.Param(kWrapLists));
+    s.windowRow = wr;
+    s.windowCol = wc;
+    s.redraw = ev != 0;
+    ev = Console::KeyUpper(ev);
+    ShiftState sh = con.Shift();
+    s.shiftHeld = sh.shift;
+    s.ctrlHeld = sh.ctrl;
+    s.event = ev;
+
+    if (s.current != before) UpdateThumb(s);
+    if (s.pointerReturn) {
+      con.MovePointer(3 + 9 * s.spacing, s.pointerReturnCol);
+      s.pointerReturn = false;
+    }
+    if (ev == key::kIns) ev = 'I';
+    if (ev == key::kDel) ev = 'D';
+    if (ev == kMousePrimary && wr == 1 && wc == 1) ev = s.shiftHeld ? key::kF4 : key::kF2;
+    if (ev == kMousePrimary && wr == 1 && wc == 3) ev = s.shiftHeld ? key::kF5 : key::kF3;
+    if (ev == key::kF2 || ev == key::kF3 || ev == key::kF4 || ev == key::kF5) {
+      SoundSwitch(s, ev);
+      continue;
+    }
+    if (ev == 6) {
+      s.keepSearchText = true;
+      ev = 'F';
+    }
+    bool flashed = false;
+    if (ev == 'I' && !s.fileListShown && !s.shiftHeld) {
+      FlashButton(s, 2);
+      flashed = true;
+      ev = 'E';
+      s.insertMode = true;
+    }
+    if (s.fileListShown && ev != key::kEnter && ev != key::kEsc && ev != kMouseDoubleClick &&
+        ev != kMouseSecondary)
+      continue;
+    if (s.lastTagShown && s.current != s.coveredIndex) RestoreCoveredTag(s);
+    // Shift+I is not insert: it neither flashes nor runs.
+    if (!s.fileListShown && !flashed && ev != 'I') {
+      int b = ButtonOfLetter(ev);
+      if (b > 0) FlashButton(s, b);
+    }
+    if (ev == kMousePrimary) ev = MenuClick(s, wr, wc);
+    if (ev == 'I' && s.shiftHeld) ev = 0;
+    if (ev != 0) Dispatch(s, ev);
+  }
+}
+
+}  // namespace ql3

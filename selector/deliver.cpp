@@ -1,0 +1,147 @@
+// Handing the chosen tagline to the reader: macros filled in, then either
+// the reader's interface block or the reply file, then the send-off effect.
+#include "selector.h"
+#include "strutil.h"
+#include "sysfile.h"
+#include "system.h"
+
+namespace ql3 {
+
+namespace {
+
+constexpr uint16_t kBlockMarker = 0x3244;
+constexpr uint16_t kSignature2 = 0x484D;
+
+uint16_t WordAt(const DosMemory& mem, uint16_t seg, uint16_t off) {
+  return mem.Word(DosMemory::Linear(seg, off));
+}
+
+DtMetaClock ClockNow() {
+  DateTime now = Now();
+  DtMetaClock c;
+  c.year = now.year;
+  c.month = now.month;
+  c.day = now.day;
+  c.hour = now.hour;
+  c.minute = now.minute;
+  c.second = now.second;
+  return c;
+}
+
+void HandToBlock(Selector& s, const std::string& text) {
+  DosMemory& mem = s.con.dosMemory();
+  uint16_t segT = s.reader.segT;
+  if (WordAt(mem, segT, 0x3E8) == 50) {
+    uint16_t bufSeg = WordAt(mem, segT, 0x3E4);
+    uint16_t bufOff = WordAt(mem, segT, 0x3E6);
+    if (bufSeg == 0) bufSeg = segT;
+    std::string fifty = PadTo(text, 50);
+    mem.Write(DosMemory::Linear(bufSeg, bufOff), fifty.data(), fifty.size());
+  }
+  mem.SetWord(DosMemory::Linear(s.reader.segS, 0x3E), uint16_t('Q' | ('L' << 8)));
+}
+
+// False when the reply file could not be written (the user is told).
+bool HandToReplyFile(Selector& s, const std::string& text) {
+  std::string name = "QLX.REP";
+  name[2] = TimeText().back();
+  s.con.dosMemory().Write(DosMemory::kCommArea, name.data(), 7);
+  std::string error;
+  if (!TryWriteWholeFile(ResolvePath(name), text + "\r\n", &error)) {
+    MessageWait(s, " " + error + " ");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ReaderBlock FindReaderBlock(const DosMemory& mem) {
+  ReaderBlock b;
+  if (mem.Word(DosMemory::kCommArea) != kBlockMarker) return b;
+  uint16_t segS = mem.Word(DosMemory::kCommArea + 2);
+  if (segS == 0) return b;
+  uint16_t segT = WordAt(mem, segS, 0x02);
+  if (segT == 0) return b;
+  if (WordAt(mem, segS, 0x74) != kBlockMarker || WordAt(mem, segS, 0x76) != kSignature2) return b;
+  uint16_t version = WordAt(mem, segS, 0x72);
+  if (version > 4) return b;
+  b.mode = version + 1;
+  b.segS = segS;
+  b.segT = segT;
+  return b;
+}
+
+std::string FillMacros(Selector& s, std::string text) {
+  static const char* const kFamilies[3] = {"@@DATE", "@@TIME", "@@DAYT"};
+  DtMetaClock now = ClockNow();
+  for (const char* family : kFamilies) {
+    int pos = Find(UpperCase(text), family);
+    if (pos == 0) continue;
+    std::string token = text.substr(size_t(pos - 1), 8);
+    std::string expansion = DTMETA(UpperCase(token), now, s.dtState);
+    ReplaceAll(text, token, expansion);
+  }
+  return text;
+}
+
+void DeliverTagline(Selector& s, const std::string& record) {
+  if (s.tuneOn) PlayTune(s);
+  std::string text = PadTo(record, kTagWidth);
+  s.cfg.LastTagline = text;
+  s.marks.lastTagline = true;
+  text = FillMacros(s, text);
+  if (s.reader.mode > 0) {
+    HandToBlock(s, text);
+  } else if (!HandToReplyFile(s, text)) {
+    s.redraw = true;
+    return;
+  }
+  s.delivered = true;
+  if (s.Param(kSendOffEffect) != 0) {
+    int row = 4 + s.current - s.top;
+    SendOffEffect(s, TrimRight(text), row);
+  }
+}
+
+void SendOffEffect(Selector& s, const std::string& text, int r) {
+  Console& con = s.con;
+  int R = con.Rows(), C = con.Cols();
+  int wc = s.colour[kWindowColor], bar = s.colour[kBarColor];
+  auto wipe = [&](int row) { con.FillBox(row, 1, row, C, wc); };
+  auto tone = [&](long f) {
+    if (s.soundOn) Tone(con, f);
+  };
+  con.HidePointer();
+  con.FillBox(2, 1, R, 26, wc);
+  if (s.soundOn) StartSound(con);
+  for (int row = R; row >= r + 1; --row) {
+    wipe(row);
+    tone(row * 100L);
+    con.Delay(20);
+  }
+  for (int row = 1; row <= r - 1; ++row) {
+    wipe(row);
+    con.Delay(20);
+    tone(row * 100L);
+  }
+  con.FillBox(1, 1, R, C, wc);
+  std::string t = text;
+  int last = C - int(t.size()) + 1;
+  for (int col = 28; col <= last; ++col) {
+    con.FillBox(r, 28, r, C, wc);
+    con.WriteText(r, col, t, bar);
+    con.Delay(15);
+    tone((C - col) * 10L + 250);
+  }
+  for (int col = last + 1; col <= C; ++col) {
+    con.FillBox(r, last, r, C, wc);
+    if (!t.empty()) t.pop_back();
+    con.WriteText(r, col, t, bar);
+    con.Delay(15);
+    tone((C - col) * 10L + 250);
+  }
+  if (s.soundOn) EndSound(con);
+}
+
+}  // namespace ql3

@@ -1,0 +1,200 @@
+// The tagline selector's run state and its modules.
+//
+// One Selector lives for the run. Everything the original kept in globals
+// is here, so a test can build one on a headless console and drive it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config.h"
+#include "console.h"
+#include "dtmeta.h"
+#include "home.h"
+#include "listpick.h"
+#include "ql3subs.h"
+
+namespace ql3 {
+
+inline constexpr int kTagWidth = 50;
+inline constexpr int kMaxCapacity = 1210;
+inline constexpr int kMaxLimit = 1200;
+inline constexpr long kMinFreeMemory = 24000;
+
+// The tagline table of the tag file in use.
+struct TagTable {
+  // Records 0..capacity+1, 50 characters each, one after another; record 0
+  // is unused, so the picker sees record 1 as its first item.
+  std::string data;
+  std::vector<int16_t> index;        // one per record, for the search
+  int capacity = 0;
+  int limit = 0;
+  int count = 0;
+  std::string fileName;  // up to 12 characters, no directory
+  std::string path;      // tag directory + file name
+  std::string firstLine;
+  std::string title;
+  bool untitled = false;
+  bool firstLineComplete = false;
+  bool editingDisabled = false;
+  bool edited = false;
+  bool deleted = false;
+  bool fileListStale = true;
+
+  std::string Record(int i) const { return data.substr(size_t(i) * 50, 50); }
+  void SetRecord(int i, const std::string& text);  // padded or cut to 50
+  std::string_view Items() const { return std::string_view(data).substr(50); }
+};
+
+// Settings written back into QL30.CFG at exit when their mark is set.
+struct ChangeMarks {
+  bool soundSwitches = false;
+  bool lastTagFile = false;
+  bool lastTagline = false;
+  bool stolenSize = false;
+  bool rows = false;
+  bool frameFile = false;
+  bool tuneFile = false;
+};
+
+// Command-line options.
+struct SelectorOptions {
+  bool hib = false;
+  bool ega = false;
+  bool vga = false;
+};
+
+// How the tagline goes back to the reader.
+struct ReaderBlock {
+  int mode = 0;  // > 0: interface block (version + 1); otherwise the reply file
+  uint16_t segS = 0;
+  uint16_t segT = 0;
+};
+
+struct Selector {
+  explicit Selector(Console& c) : con(c) {}
+  Console& con;
+
+  // ---- start-up ----
+  SelectorOptions options;
+  HomeLocation home;
+  ConfigImage image{};
+  ConfigRecord cfg;
+  int adapter = 0;
+  bool egaClass = false;
+  bool vgaClass = false;
+  int rows = 25, cols = 80;
+  int rowsAtStart = 25, colsAtStart = 80;
+  std::string rowChoices;  // one character per choice, its code the row count
+  bool sizeToggleDisabled = false;
+  std::string tagDir;  // TagDirectory with "/" appended
+  int tagFileCount = 0;
+  bool mousePresent = false;
+  std::vector<uint8_t> savedMouse;
+  std::array<uint8_t, 17> savedPalette{};
+  std::array<std::array<int, 3>, 16> savedDac{};
+  std::string tunePath, framePath;
+  bool stolenWatch = false;
+  bool highlightLast = false;  // STOLEN.TAG grew: show its newest tagline
+  ChangeMarks marks;
+  ReaderBlock reader;
+  bool quitting = false;
+
+  // ---- tag file ----
+  TagTable tags;
+
+  // ---- colour set in use ----
+  int set = 1;
+  int startSet = 1;
+  std::array<int, 16> colour{};  // [item], items 1..15
+  std::array<int, 7> style{};    // [style], 1..6
+  int listHot = 0, barHot = 0;   // hot colours of the tag-file list
+
+  // ---- browse screen ----
+  int spacing = 2;
+  std::vector<Zone> menuZones;
+  int current = 1, top = 1;
+  int event = 0;
+  bool redraw = true;  // the picker draws the list on its next call
+  bool shiftHeld = false, ctrlHeld = false;
+  int windowRow = 4, windowCol = 28;
+  int hotMarker = 0;
+  int searchCount = 0;
+  bool fileListShown = false;
+  bool transformActive = false;
+  bool lastTagShown = false;
+  int coveredIndex = 0;
+  std::string coveredText;
+  bool insertMode = false;
+  bool keepSearchText = false;
+  bool soundOn = false;
+  bool tuneOn = false;
+  bool pointerReturn = false;
+  int pointerReturnCol = 0;
+  PickerState picker;
+  int lastPct = -1;
+  bool toneFlag = false;
+  int toneRow = 0;
+  bool delivered = false;
+  bool handedFromTransform = false;
+  int transformIndex = 0;
+  std::string transformOriginal;
+  MessageSlot msg;
+  DtMetaState dtState;
+
+  int Param(int i) const { return cfg.ProgramParams[size_t(i)]; }
+  int Visible() const;  // v: the smaller of the count and R - 5
+};
+
+// ---- start-up and shutdown (startup.cpp) ----
+// Runs the selector on `con` with the command-line arguments (program name
+// excluded). Returns the exit status.
+int RunSelector(Console& con, const std::vector<std::string>& args);
+void Shutdown(Selector& s);
+// Table sizing from the free memory: capacity and limit.
+void SizeTable(long freeBytes, int& capacity, int& limit);
+// The main-menu spacing for a screen height.
+int MenuSpacing(int rows);
+
+// ---- messages ----
+void Message(Selector& s, const std::string& text, int ticks);
+void MessageWait(Selector& s, const std::string& text);
+
+// ---- tag files (tagtable.cpp) ----
+void LoadTagFile(Selector& s);
+void SaveTagFileIfChanged(Selector& s);
+void AllocateTable(TagTable& t, int capacity, int limit);
+
+// ---- search (search.cpp) ----
+// Puts the table back into its full order when a search window is open.
+void CloseSearchOrder(Selector& s);
+
+// ---- browse screen (browse.cpp) ----
+void ApplyColourSet(Selector& s, int set);
+void DrawBrowseScreen(Selector& s);
+void DrawTopLine(Selector& s);
+void DrawMainMenu(Selector& s);
+void LayoutMenuZones(Selector& s);
+void FlashButton(Selector& s, int button);
+void CommandLoop(Selector& s);
+void RestoreCoveredTag(Selector& s);
+
+// ---- scroll bar (scrollbar.cpp) ----
+void DrawScrollBar(Selector& s);
+void UpdateThumb(Selector& s, bool force = false);
+extern const std::array<int, 58> kScrollTones;
+
+// ---- tune player (tune.cpp) ----
+// Plays the tune of the tune file before a hand-over and on request.
+void PlayTune(Selector& s);
+
+// ---- delivery (deliver.cpp) ----
+ReaderBlock FindReaderBlock(const DosMemory& mem);
+std::string FillMacros(Selector& s, std::string text);
+void DeliverTagline(Selector& s, const std::string& record);
+void SendOffEffect(Selector& s, const std::string& text, int row);
+
+}  // namespace ql3

@@ -1,0 +1,252 @@
+// The selector's start-up, from the command line to the first browse screen,
+// and its shutdown, back to the reader.
+#include <algorithm>
+
+#include "fatal.h"
+#include "selector.h"
+#include "strutil.h"
+#include "sysfile.h"
+#include "system.h"
+
+namespace ql3 {
+
+namespace {
+
+const char kReturnToReader[] = "Press any key to return to reader.....";
+
+// A fatal stop after the message: the message waits for a key, and the
+// stops after loading the configuration also print the return line.
+void FatalStop(Selector& s, const std::string& text, bool returnLine) {
+  ShowMessage(s.con, text, 1, 0, s.con.Cols(), s.colour[kMessageColor]);
+  if (!returnLine) return;
+  s.con.PrintLine(kReturnToReader);
+  int row = 0, col = 0;
+  s.con.WaitKeyOrClick(row, col);
+}
+
+void ReadOptions(Selector& s, const std::vector<std::string>& args) {
+  std::string tail = CommandTail(args);
+  s.options.hib = Find(tail, "/HIB") > 0;
+  s.options.ega = Find(tail, "/EGA") > 0;
+  s.options.vga = Find(tail, "/VGA") > 0;
+}
+
+void DetectDisplay(Selector& s) {
+  s.adapter = s.con.Adapter();
+  s.egaClass = IsEgaClass(s.adapter) || s.options.ega;
+  s.vgaClass = IsVgaClass(s.adapter) || s.options.vga;
+}
+
+void BuildRowChoices(Selector& s) {
+  s.rowsAtStart = s.con.Rows();
+  s.colsAtStart = s.con.Cols();
+  s.sizeToggleDisabled = s.colsAtStart != 80;
+  if (s.egaClass && !s.vgaClass) {
+    s.rowChoices = {char(25), char(43)};
+  } else if (s.vgaClass) {
+    s.rowChoices = {char(25), char(28), char(43), char(50)};
+  } else {
+    s.rowChoices.clear();
+    s.sizeToggleDisabled = true;
+  }
+}
+
+void SetStartRows(Selector& s) {
+  if (!s.egaClass && !s.vgaClass) return;
+  int want = s.cfg.SelectorRows;
+  if (s.rowChoices.find(char(want)) == std::string::npos) want = 25;
+  s.con.SetRows(want);
+  s.rows = s.con.Rows();
+  s.cols = s.con.Cols();
+}
+
+void WatchStolenTags(Selector& s) {
+  if (s.Param(kWatchStolenTags) <= 0) return;
+  std::string stolen = s.tagDir + "STOLEN.TAG";
+  long len = FileLength(ResolvePath(stolen));
+  if (len < 0) return;  // no file: the watch is off for this run
+  s.stolenWatch = true;
+  if (len == s.cfg.StolenTagsSize) return;
+  s.tags.fileName = "STOLEN.TAG";
+  s.cfg.StolenTagsSize = int32_t(len);
+  s.marks.stolenSize = true;
+  s.marks.lastTagFile = true;
+  s.highlightLast = true;
+}
+
+void SetUpMouse(Selector& s) {
+  s.mousePresent = s.con.MousePresent();
+  if (!s.mousePresent) return;
+  s.con.SaveMouse(s.savedMouse);
+  s.con.SetLeftHanded(s.cfg.MouseOptions[kLeftHanded] != 0);
+  s.con.MouseSpeed(s.cfg.MouseOptions[kHorizontalSpeed], s.cfg.MouseOptions[kVerticalSpeed],
+                   s.cfg.MouseOptions[kDoubleSpeedThreshold]);
+  s.con.SetDoubleClickTicks(s.cfg.MouseOptions[kDoubleClickTicks]);
+  s.con.MouseRange(1, 1, s.rows, s.cols);
+  s.con.MovePointer(1, s.cols);
+}
+
+void SavePalette(Selector& s) {
+  if (!s.vgaClass) return;
+  s.savedPalette = s.con.ReadPalette();
+  for (int e = 0; e < 16; ++e) {
+    auto& d = s.savedDac[size_t(e)];
+    s.con.GetDac(s.savedPalette[size_t(e)], d[0], d[1], d[2]);
+  }
+}
+
+std::string BaseFilePath(const Selector& s, const FixedText<kFileBaseNameWidth>& name,
+                         const char* ext) {
+  return s.tagDir + name.Trimmed() + ext;
+}
+
+// Start-up steps 2 to 22; false when a fatal stop ended the run.
+bool StartUp(Selector& s, const std::vector<std::string>& args) {
+  SystemRandom().Seed(uint16_t(s.con.Ticks() % 256));
+  s.rows = std::max(25, s.con.Rows());
+  s.cols = s.con.Cols();
+
+  s.home = FindHome();
+  if (!s.home.found) {
+    FatalStop(s, " Critical error - Unable to locate QL30.CFG file ", false);
+    return false;
+  }
+  if (FileLength(s.home.configPath) != long(kConfigSize)) {
+    FatalStop(s, " Critical error - Invalid or corrupted QL30.CFG file ", false);
+    return false;
+  }
+  ReadOptions(s, args);
+  DetectDisplay(s);
+  LoadConfig(s.home.configPath, s.image, s.cfg, s.egaClass || s.vgaClass, s.vgaClass);
+  s.tagDir = s.cfg.TagDirectory + "/";
+  s.set = s.startSet = ClampSet(s.cfg.SelectorSet);
+  // Messages before the browse screen use the colours of the set in use.
+  ApplyColourSet(s, s.set);
+
+  if (CountMatches(s.tagDir + "*.TAG") == 0) {
+    FatalStop(s, " No tag tiles found ", true);
+    return false;
+  }
+  BuildRowChoices(s);
+  SetStartRows(s);
+  if (s.options.hib || s.con.ColourScreen()) s.con.SetBlinking(false);
+  s.spacing = MenuSpacing(s.rows);
+  LayoutMenuZones(s);
+
+  s.tags.fileName = s.Param(kStartWithDefaultTagFile) != 0 ? "QL.TAG" : s.cfg.LastTagFile.Trimmed();
+  s.tagFileCount = CountMatches(s.tagDir + "*.TAG");
+  WatchStolenTags(s);
+
+  if (s.Param(kFileHandover) <= 0) s.reader = FindReaderBlock(s.con.dosMemory());
+  if (s.Param(kFileHandover) > 0 || s.reader.mode <= 0) {
+    s.reader.mode = 0;
+    s.con.dosMemory().SetByte(DosMemory::kCommArea, 'X');
+  }
+
+  long freeBytes = FreeMemory();
+  if (freeBytes < kMinFreeMemory) {
+    FatalStop(s, " Insufficient memory to run QL3 ", true);
+    return false;
+  }
+  int capacity = 0, limit = 0;
+  SizeTable(freeBytes, capacity, limit);
+
+  SetUpMouse(s);
+  SavePalette(s);
+  s.tunePath = BaseFilePath(s, s.cfg.TuneFileName, ".TUN");
+  s.framePath = BaseFilePath(s, s.cfg.FrameFileName, ".FRM");
+
+  AllocateTable(s.tags, capacity, limit);
+  s.soundOn = s.Param(kSoundEffects) > 0;
+  s.tuneOn = s.Param(kTunePlayer) > 0;
+  LoadTagFile(s);
+  return true;
+}
+
+void RestoreScreen(Selector& s) {
+  if (!s.sizeToggleDisabled && s.rows != s.rowsAtStart) s.con.SetRows(s.rowsAtStart);
+  s.con.ClearScreen();
+  s.con.ShowCursor();
+  if (s.mousePresent) s.con.RestoreMouse(s.savedMouse);
+  if (s.egaClass && !s.vgaClass) {
+    static const int kDefaultEga[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+    for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, kDefaultEga[e]);
+  } else if (s.vgaClass) {
+    for (int e = 0; e < 17; ++e) s.con.SetPaletteRegister(e, s.savedPalette[size_t(e)]);
+    for (int e = 0; e < 16; ++e) {
+      const auto& d = s.savedDac[size_t(e)];
+      s.con.SetDac(s.savedPalette[size_t(e)], d[0], d[1], d[2]);
+    }
+  }
+  if (s.options.hib || s.con.ColourScreen()) s.con.SetBlinking(true);
+}
+
+void WriteBack(Selector& s) {
+  const std::string& path = s.home.configPath;
+  if (s.marks.soundSwitches) {
+    UpdateSoundEffects(path, s.soundOn);
+    UpdateTunePlayer(path, s.tuneOn);
+  }
+  if (s.set != s.startSet) UpdateSelectorSet(path, s.set);
+  if (s.marks.lastTagFile) UpdateLastTagFile(path, s.tags.fileName);
+  if (s.marks.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
+  if (s.marks.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
+  if (s.marks.rows) UpdateSelectorRows(path, s.rows);
+  if (s.marks.frameFile) UpdateFrameFileName(path, s.cfg.FrameFileName.Trimmed());
+  if (s.marks.tuneFile) UpdateTuneFileName(path, s.cfg.TuneFileName.Trimmed());
+}
+
+}  // namespace
+
+int Selector::Visible() const { return std::min(tags.count, rows - 5); }
+
+void SizeTable(long freeBytes, int& capacity, int& limit) {
+  long f = freeBytes;
+  if (f < 82000) f -= 16000;
+  long n = f / 50;
+  if (n > kMaxCapacity) {
+    capacity = kMaxCapacity;
+    limit = kMaxLimit;
+  } else {
+    capacity = int(n);
+    limit = int(n) - 10;
+  }
+}
+
+int MenuSpacing(int rows) {
+  if (rows > 60) return 5;
+  if (rows >= 48) return 4;
+  if (rows >= 36) return 3;
+  return 2;
+}
+
+void Message(Selector& s, const std::string& text, int ticks) {
+  Say(s.con, s.msg, text, 0, ticks, s.con.Cols(), s.colour[kMessageColor]);
+}
+
+void MessageWait(Selector& s, const std::string& text) {
+  Say(s.con, s.msg, text, 1, 0, s.con.Cols(), s.colour[kMessageColor]);
+}
+
+void Shutdown(Selector& s) {
+  s.quitting = true;
+  if (s.soundOn) ClosingSound(s.con);
+  if (s.handedFromTransform && s.transformIndex >= 1 && s.transformIndex <= s.tags.count)
+    s.tags.SetRecord(s.transformIndex, s.transformOriginal);
+  RestoreCoveredTag(s);
+  SaveTagFileIfChanged(s);
+  RestoreScreen(s);
+  WriteBack(s);
+}
+
+int RunSelector(Console& con, const std::vector<std::string>& args) {
+  Selector s(con);
+  if (!StartUp(s, args)) return 1;
+  ApplyColourSet(s, s.set);
+  DrawBrowseScreen(s);
+  CommandLoop(s);
+  Shutdown(s);
+  return 0;
+}
+
+}  // namespace ql3
