@@ -244,6 +244,7 @@ class Console {
   struct Impl;
   // Collects backend input into the event queue, obeying the never-spin rule.
   void Pump(bool mayWait);
+  bool TakeInput(const std::vector<InputEvent>& got);
   // Applies one mouse event; true when the held buttons changed.
   bool ApplyMouse(const InputEvent& ev);
   void TakeMods(const ShiftState& mods);

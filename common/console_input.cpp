@@ -13,9 +13,10 @@ namespace ql3 {
 // The never-spin rule. Programs poll in loops (key poll, mouse state, wait
 // for release). A poll that finds nothing costs nothing the first time in a
 // tick; a second empty poll in the same tick blocks in the backend for the
-// rest of that tick, waking early when input arrives. So an idle loop runs
-// about once per tick and uses no measurable CPU, while a loop that finds
-// input (or polls once per tick, as the animations do) is never slowed.
+// rest of that tick, waking early when input arrives. After such a wait the
+// next poll is free again. So an idle loop runs about once per tick and uses
+// no measurable CPU, while a loop that finds input, or polls once per tick
+// between pauses as the animations do, is never slowed.
 // `mayWait` is false when the caller already holds input to act on.
 void Console::Pump(bool mayWait) {
   Impl& m = *impl_;
@@ -27,24 +28,42 @@ void Console::Pump(bool mayWait) {
     if (m.lastPollEmpty && tick == m.lastEmptyTick) {
       uint64_t now = backend_->NowMicros(), next = TickStart(tick + 1);
       backend_->Poll(next > now ? next - now : 0, got);
-      tick = TickIndex();
+      m.lastPollEmpty = false;
+    } else {
+      m.lastPollEmpty = true;
+      m.lastEmptyTick = tick;
     }
-    m.lastPollEmpty = got.empty();
-    m.lastEmptyTick = tick;
   } else if (!got.empty()) {
     m.lastPollEmpty = false;
   }
+  // Input the console swallows (Scroll Lock, a mouse that is not there)
+  // does not end the look: a few more looks find what follows it.
+  for (int looks = 0; !got.empty() && looks < 16; ++looks) {
+    if (TakeInput(got)) break;
+    got.clear();
+    backend_->Poll(0, got);
+  }
+}
+
+// Queues what the programs read; true when anything was queued.
+bool Console::TakeInput(const std::vector<InputEvent>& got) {
+  Impl& m = *impl_;
+  bool queued = false;
   for (const InputEvent& ev : got) {
     if (ev.kind == InputEvent::kKey && ev.key == key::kScrollLock) {
       m.shift.scrollLock = !m.shift.scrollLock;
       WriteBiosShift();
     } else if (ev.kind == InputEvent::kQuit) {
       m.quit = true;
-    } else if (ev.kind == InputEvent::kKey || ev.kind == InputEvent::kMouse) {
+      queued = true;
+    } else if (ev.kind == InputEvent::kKey ||
+               (ev.kind == InputEvent::kMouse && MousePresent())) {
       m.events.push_back(ev);
+      queued = true;
     }
     // kResize: the backend redraws on its own; the programs' screen keeps its size.
   }
+  return queued;
 }
 
 void Console::TakeMods(const ShiftState& mods) {
@@ -94,11 +113,12 @@ bool Console::KeyWaiting() {
   return false;
 }
 
-// Keys typed so far are dropped; mouse events among them still count.
+// Keys the console holds are dropped; mouse events among them still count.
+// Input the backend has not handed over yet is left alone: a host delivers
+// input as it is polled, and what it still holds counts as typed after now.
 void Console::FlushKeys() {
   Impl& m = *impl_;
   m.fed.clear();
-  Pump(false);
   for (const InputEvent& ev : m.events)
     if (ev.kind == InputEvent::kMouse) ApplyMouse(ev);
   m.events.clear();

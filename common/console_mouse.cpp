@@ -102,13 +102,23 @@ int Console::MouseButtons() {
   return buttons;
 }
 
+// Mouse events are applied only up to the release, so a click that
+// follows it in the same burst of input is kept for the next query. When
+// the buttons are already up it returns without asking the backend.
 void Console::WaitRelease() {
   Impl& m = *impl_;
   if (!MousePresent()) return;
   for (;;) {
-    Pump(true);
-    ApplyQueuedMouse();
+    for (auto it = m.events.begin(); m.rawButtons != 0 && it != m.events.end();) {
+      if (it->kind != InputEvent::kMouse) {
+        ++it;
+        continue;
+      }
+      ApplyMouse(*it);
+      it = m.events.erase(it);
+    }
     if (m.rawButtons == 0) break;
+    Pump(true);
   }
   m.latched = 0;
 }

@@ -112,10 +112,8 @@ void HeadlessBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out)
     }
     now_ = next;
   }
-  while (!script_.empty() && script_.front().at <= now_) {
-    out.push_back(script_.front().ev);
-    script_.pop_front();
-  }
+  out.push_back(script_.front().ev);
+  script_.pop_front();
 }
 
 }  // namespace ql3

@@ -1,8 +1,11 @@
 // A console backend for tests: no terminal, a virtual clock, scripted input.
 //
 // The clock is virtual: sleeping advances it at once, and a wait for input
-// advances it to the next scripted event. A wait that finds the script
-// exhausted throws ScriptExhausted, so a test never hangs.
+// advances it to the next scripted event. Each poll hands over at most one
+// event, so scripted keys reach the program one at a time, as if typed while
+// it waits (a program that empties the keyboard buffer does not lose the
+// rest of the script). Waiting idle on an exhausted script for longer than
+// the idle limit throws ScriptExhausted, so a test never hangs.
 #pragma once
 
 #include <cstdint>
