@@ -170,8 +170,8 @@ void CloseOrQuit(Selector& s) {
   }
   if (s.searchCount > 0 || s.fileListShown) {
     RestoreCoveredTag(s);
-    if (s.searchCount > 0) CloseSearchOrder(s);
-    s.fileListShown = false;
+    if (s.searchCount > 0) CloseSearchWindow(s);
+    if (s.fileListShown) LeaveFileList(s);
     s.con.WaitRelease();
     s.hotMarker = 0;
     DrawBrowseScreen(s);
@@ -195,25 +195,61 @@ int MenuClick(Selector& s, int row, int col) {
   return button == 2 ? 'E' : kCommandLetters[button - 1];
 }
 
-// Runs the command of `ev`; false when the event is not a command here.
+// The commands of the browse screen, in the order the loop tries them.
 void Dispatch(Selector& s, int ev) {
+  if (ColourSetKey(s, ev)) return;
+  bool list = s.fileListShown;
   switch (ev) {
+    case 'B':
+      if (!list && TransformLoop(s)) {
+        DeliverTagline(s, s.transformText);
+        return;
+      }
+      return;
+    case 'D':
+      DeleteTag(s);
+      return;
+    case 'E':
+      EditTag(s);
+      return;
+    case 'S':
+      if (!list) SearchTags(s);
+      return;
+    case 'W':
+      PlayTune(s);
+      return;
+    case 'Z':
+      if (!list) ScreenSize(s);
+      return;
+    case 'T':
+      if (!list && !s.shiftHeld && s.tagFileCount >= 2) ShowTagFileList(s);
+      return;
     case 'L':
       ShowLastTag(s);
-      break;
+      return;
+    case key::kF9:
+      ChooseTuneFile(s);
+      return;
+    case 'G':
+      if (!list) Gruvo(s);
+      return;
+    case 'C':
+      if (!list && RandomPick(s)) DeliverTagline(s, s.tags.Record(s.current));
+      return;
     case 'Q':
     case key::kEsc:
     case kMouseSecondary:
       CloseOrQuit(s);
-      break;
+      return;
     case key::kEnter:
     case kMouseDoubleClick:
-      if (!s.fileListShown) DeliverTagline(s, s.tags.Record(s.current));
-      break;
+      if (list)
+        OpenListedFile(s);
+      else
+        DeliverTagline(s, s.tags.Record(s.current));
+      return;
     default:
-      // The remaining commands (search, editing, transforms, the tag-file
-      // list, colour sets, screen size, random pick, tunes) come later.
-      break;
+      return;
   }
 }
 
@@ -261,10 +297,25 @@ void CommandLoop(Selector& s) {
       ev = 'E';
       s.insertMode = true;
     }
+    bool ordinary = ev > 0 && ev < 256;
+    if (s.fileListShown && s.Param(kLetterJump) != 0 && !s.shiftHeld && ordinary &&
+        FileListLetterJump(s, ev))
+      ev = key::kEnter;
+    if (ev == kMousePrimary && wc == 78 && s.tags.count > 3 && ScrollBarClick(s, wr, wc)) continue;
     if (s.fileListShown && ev != key::kEnter && ev != key::kEsc && ev != kMouseDoubleClick &&
         ev != kMouseSecondary)
       continue;
+    if (s.shiftHeld && s.Param(kLetterJump) != 0 && ordinary) {
+      static const char kShifted[] = "!@#$%^&*()";
+      const char* p = std::char_traits<char>::find(kShifted, 10, char(ev));
+      int k = p ? "1234567890"[p - kShifted] : ev;
+      if ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z')) {
+        LetterJump(s, k);
+        continue;
+      }
+    }
     if (s.lastTagShown && s.current != s.coveredIndex) RestoreCoveredTag(s);
+    if (con.Shift().scrollLock) DiagnosticPanel(s);
     // Shift+I is not insert: it neither flashes nor runs.
     if (!s.fileListShown && !flashed && ev != 'I') {
       int b = ButtonOfLetter(ev);

@@ -1,11 +1,10 @@
-// The search window's ordering of the tagline table.
+// Tag search: the prompt, the in-place search and the search window.
 #include "selector.h"
 
 namespace ql3 {
 
-void CloseSearchOrder(Selector& s) {
-  // No search reorders the table yet; closing only forgets the window.
-  s.searchCount = 0;
-}
+void SearchTags(Selector&) {}
+
+void CloseSearchWindow(Selector& s) { s.searchCount = 0; }
 
 }  // namespace ql3

@@ -142,6 +142,7 @@ struct Selector {
   bool handedFromTransform = false;
   int transformIndex = 0;
   std::string transformOriginal;
+  std::string transformText;
   MessageSlot msg;
   DtMetaState dtState;
 
@@ -169,8 +170,39 @@ void SaveTagFileIfChanged(Selector& s);
 void AllocateTable(TagTable& t, int capacity, int limit);
 
 // ---- search (search.cpp) ----
-// Puts the table back into its full order when a search window is open.
-void CloseSearchOrder(Selector& s);
+// S: prompts on the bottom row, searches and opens the search window.
+void SearchTags(Selector& s);
+// Puts the table back into its full order and the full list's view back;
+// redraws unless the selector is quitting.
+void CloseSearchWindow(Selector& s);
+
+// ---- editing and the tag-file list (edit.cpp, filelist.cpp) ----
+void EditTag(Selector& s);    // E; inserts when insert mode is set
+void DeleteTag(Selector& s);  // D
+void ShowTagFileList(Selector& s);  // T
+void OpenListedFile(Selector& s);   // Enter or double click in the list
+void LeaveFileList(Selector& s);    // Esc, Q, secondary button in the list
+
+// ---- browse gadgets (scrollbar.cpp, gadgets.cpp) ----
+// A primary click on column 78 with more than 3 taglines; true when the
+// scroll bar took it.
+bool ScrollBarClick(Selector& s, int row, int col);
+// A key in the tag-file list: true when it matched a hot letter (the file
+// is then opened as by Enter).
+bool FileListLetterJump(Selector& s, int key);
+// Shift + letter or digit: the next tagline (or list entry) starting with it.
+void LetterJump(Selector& s, int key);
+void DiagnosticPanel(Selector& s);
+// The colour-set keys; true when `ev` was one.
+bool ColourSetKey(Selector& s, int ev);
+void ScreenSize(Selector& s);   // Z
+bool RandomPick(Selector& s);   // C; true when the pick is to be delivered
+void Gruvo(Selector& s);        // G
+
+// ---- transforms (transform.cpp) ----
+// B: the transform menu's loop; true when its result is to be delivered
+// (the text is then in s.transformText).
+bool TransformLoop(Selector& s);
 
 // ---- browse screen (browse.cpp) ----
 void ApplyColourSet(Selector& s, int set);
@@ -188,8 +220,9 @@ void UpdateThumb(Selector& s, bool force = false);
 extern const std::array<int, 58> kScrollTones;
 
 // ---- tune player (tune.cpp) ----
-// Plays the tune of the tune file before a hand-over and on request.
+// Plays the tune of the tune file before a hand-over and on request (W).
 void PlayTune(Selector& s);
+void ChooseTuneFile(Selector& s);  // F9
 
 // ---- delivery (deliver.cpp) ----
 ReaderBlock FindReaderBlock(const DosMemory& mem);

@@ -136,7 +136,7 @@ void SaveTagFileIfChanged(Selector& s) {
   TagTable& t = s.tags;
   if (!t.edited && !t.deleted) return;
   RestoreCoveredTag(s);
-  if (s.searchCount > 0) CloseSearchOrder(s);
+  if (s.searchCount > 0) CloseSearchWindow(s);
   std::string backup = TagBackupName(t.path);
   char answer = AskChoice(s.con, " Tagfile has changed.  Save it [Y]/N? ", 24, "YN", 'Y',
                           s.con.Cols(), s.colour[kPromptColor]);

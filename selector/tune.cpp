@@ -8,3 +8,9 @@ void PlayTune(Selector&) {
 }
 
 }  // namespace ql3
+
+namespace ql3 {
+
+void ChooseTuneFile(Selector&) {}
+
+}  // namespace ql3

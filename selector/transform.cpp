@@ -1,0 +1,8 @@
+// The transform menu.
+#include "selector.h"
+
+namespace ql3 {
+
+bool TransformLoop(Selector&) { return false; }
+
+}  // namespace ql3
