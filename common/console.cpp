@@ -41,6 +41,8 @@ Console::Console(std::unique_ptr<Backend> backend, int rows, int cols)
   impl_->rangeBottom = screen_.Rows();
   impl_->rangeRight = screen_.Cols();
   impl_->sink = backend_->MakeSpeaker();
+  // The sink's time starts with the console: a WAV file begins silent.
+  if (impl_->sink) impl_->sink->Change(impl_->epoch, false, 0);
   WriteBiosMode();
   WriteBiosCursor();
   WriteBiosShift();
