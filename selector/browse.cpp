@@ -123,7 +123,10 @@ void DrawBrowseScreen(Selector& s) {
   if (s.tags.count > 3) DrawScrollBar(s);
   DrawShadows(s, v, framed);
   SetPointerShape(s);
-  if (!s.transformActive) DrawMainMenu(s);
+  if (s.transformActive)
+    DrawTransformMenu(s);
+  else
+    DrawMainMenu(s);
   con.ShowPointer();
   s.redraw = true;
 }

@@ -203,6 +203,8 @@ void Gruvo(Selector& s);        // G
 // B: the transform menu's loop; true when its result is to be delivered
 // (the text is then in s.transformText).
 bool TransformLoop(Selector& s);
+// Draws the transform menu's buttons in the menu panel (while it is up).
+void DrawTransformMenu(Selector& s);
 
 // ---- browse screen (browse.cpp) ----
 void ApplyColourSet(Selector& s, int set);

@@ -5,4 +5,6 @@ namespace ql3 {
 
 bool TransformLoop(Selector&) { return false; }
 
+void DrawTransformMenu(Selector&) {}
+
 }  // namespace ql3
