@@ -57,16 +57,18 @@ void ApplyColourSet(Selector& s, int set) {
   for (int i = 1; i <= kColourItemCount; ++i)
     s.colour[size_t(i)] = s.cfg.Colors[size_t(s.set)][size_t(i)];
   for (int i = 1; i <= kStyleCount; ++i) s.style[size_t(i)] = s.cfg.Styles[size_t(s.set)][size_t(i)];
+  if (s.egaClass || s.vgaClass) {
+    const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
+    for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, ega[size_t(e)] & 63);
+  }
+  s.con.FillBox(1, 1, s.con.Rows(), 80, s.colour[kWindowColor]);
   s.listHot = HotOf(s.colour[kTagColor]);
   s.barHot = HotOf(s.colour[kBarColor]);
 }
 
-// Programs the palette of the set in use (EGA registers, then the VGA colours).
-void ApplyPalette(Selector& s) {
-  if (!s.egaClass && !s.vgaClass) return;
-  const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
-  for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, ega[size_t(e)] & 63);
+void ApplyDacColours(Selector& s) {
   if (!s.vgaClass) return;
+  const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
   const auto& dac = s.cfg.DacPalette[size_t(s.set)];
   for (int e = 0; e < 16; ++e)
     s.con.SetDac(ega[size_t(e)] & 63, dac[size_t(e)][kRed], dac[size_t(e)][kGreen],

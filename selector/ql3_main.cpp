@@ -1,10 +1,28 @@
 #include "ql3_main.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "fatal.h"
+#include "selector.h"
+#include "terminal.h"
 
 namespace ql3 {
-int SelectorMain(int, char**) {
-  std::fputs("ql3: the selector is not part of this build yet.\n", stderr);
-  return 1;
+
+int SelectorMain(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    Console con(std::make_unique<TerminalBackend>());
+    con.SetSpeakerSink(MakeSpeakerFromEnvironment());
+    return RunSelector(con, args);
+  } catch (const FatalError& e) {
+    // The console is gone by now, so the terminal is back in its own mode.
+    std::fprintf(stderr, "ql3: %s\n", e.what());
+    return 2;
+  }
 }
+
 }  // namespace ql3

@@ -207,7 +207,11 @@ bool TransformLoop(Selector& s);
 void DrawTransformMenu(Selector& s);
 
 // ---- browse screen (browse.cpp) ----
+// Takes the set's colours and styles, programs its EGA palette registers,
+// fills the whole screen in its WindowColor and works out the list's hot
+// colours. The VGA colours follow with ApplyDacColours, after drawing.
 void ApplyColourSet(Selector& s, int set);
+void ApplyDacColours(Selector& s);
 void DrawBrowseScreen(Selector& s);
 void DrawTopLine(Selector& s);
 void DrawMainMenu(Selector& s);

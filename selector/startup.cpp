@@ -121,7 +121,8 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   s.tagDir = s.cfg.TagDirectory + "/";
   s.set = s.startSet = ClampSet(s.cfg.SelectorSet);
   // Messages before the browse screen use the colours of the set in use.
-  ApplyColourSet(s, s.set);
+  for (int i = 1; i <= kColourItemCount; ++i)
+    s.colour[size_t(i)] = s.cfg.Colors[size_t(s.set)][size_t(i)];
 
   if (CountMatches(s.tagDir + "*.TAG") == 0) {
     FatalStop(s, " No tag tiles found ", true);
@@ -244,6 +245,7 @@ int RunSelector(Console& con, const std::vector<std::string>& args) {
   if (!StartUp(s, args)) return 1;
   ApplyColourSet(s, s.set);
   DrawBrowseScreen(s);
+  ApplyDacColours(s);
   CommandLoop(s);
   Shutdown(s);
   return 0;
