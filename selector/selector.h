@@ -74,6 +74,13 @@ struct ReaderBlock {
   uint16_t segT = 0;
 };
 
+// One tag file of the tag-file list.
+struct TagFileEntry {
+  std::string title;     // 50 characters: the first line with its "%", or the untitled title
+  char hot = ' ';        // the hot letter the list is sorted by
+  std::string fileName;  // the directory entry's name
+};
+
 struct Selector {
   explicit Selector(Console& c) : con(c) {}
   Console& con;
@@ -145,6 +152,14 @@ struct Selector {
   std::string transformText;
   MessageSlot msg;
   DtMetaState dtState;
+
+  // ---- search window and tag-file list (search.cpp, filelist.cpp) ----
+  std::string searchField = std::string(kTagWidth, ' ');  // kept for the run
+  // The full list's view while a search window or the file list is up.
+  int savedCount = 0, savedCurrent = 1, savedTop = 1;
+  std::string savedTitle;
+  std::vector<TagFileEntry> fileList;  // rebuilt when tags.fileListStale
+  std::string setAside;  // the records the file list's titles cover
 
   int Param(int i) const { return cfg.ProgramParams[size_t(i)]; }
   int Visible() const;  // v: the smaller of the count and R - 5
