@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""The real terminal console in tmux: glyphs, colours, keys, clicks, resizing
+and giving the terminal back. Drives tests/console_probe.
+
+Usage: test_console.py BUILD_DIR
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+BUILD = sys.argv[1] if len(sys.argv) > 1 else "build"
+PROBE = os.path.join(os.path.abspath(BUILD), "tests", "console_probe")
+SOCKET = f"ql3test-{os.getpid()}"
+
+
+def tmux(*args, check=True):
+    r = subprocess.run(["tmux", "-L", SOCKET, *args], capture_output=True, text=True)
+    if check and r.returncode != 0:
+        raise AssertionError(f"tmux {args}: {r.stderr}")
+    return r.stdout
+
+
+class Pane:
+    """One tmux session running the probe behind a shell that reports how the
+    probe ended and what the tty modes are afterwards."""
+
+    count = 0
+
+    def __init__(self, env="COLORTERM=truecolor", rows=25):
+        env = "-u NO_COLOR " + env
+        Pane.count += 1
+        self.name = f"p{Pane.count}"
+        cmd = (f"ulimit -c 0; env {env} {PROBE}; echo probe-exit=$?; "
+               "stty -a; echo modes-shown; exec sleep 600")
+        tmux("new-session", "-d", "-s", self.name, "-x", "80", "-y", str(rows), cmd)
+        self.events = 0
+        self.wait_for(r"ready pid=\d+")
+
+    def screen(self, e=False):
+        return tmux("capture-pane", "-p", "-t", self.name, *(["-e", "-N"] if e else []))
+
+    def display(self, fmt):
+        return tmux("display", "-p", "-t", self.name, fmt).strip()
+
+    def wait_for(self, pat, timeout=5.0, e=False):
+        end = time.monotonic() + timeout
+        while True:
+            s = self.screen(e)
+            if re.search(pat, s):
+                return s
+            if time.monotonic() > end:
+                raise AssertionError(f"{pat!r} not seen:\n{s}")
+            time.sleep(0.02)
+
+    def pid(self):
+        return int(re.search(r"ready pid=(\d+)", self.screen()).group(1))
+
+    def key(self, *keys, literal=False):
+        tmux("send-keys", "-t", self.name, *(["-l"] if literal else []), *keys)
+
+    def expect_event(self, text):
+        """The probe's echo of the next key or click."""
+        self.events += 1
+        self.wait_for("(?m)^" + re.escape(f"#{self.events} {text}") + " *$")
+
+    def wait_given_back(self):
+        s = self.wait_for(r"probe-exit=\d+(.|\n)*modes-shown")
+        status = int(re.search(r"probe-exit=(\d+)", s).group(1))
+        return status, s
+
+    def close(self):
+        tmux("kill-session", "-t", self.name, check=False)
+
+
+def setUpModule():
+    # One idle session keeps the server up between tests.
+    os.environ.setdefault("LANG", "C.UTF-8")
+    tmux("new-session", "-d", "-s", "keep", "-x", "80", "-y", "25", "exec sleep 600")
+
+
+def tearDownModule():
+    tmux("kill-server", check=False)
+
+
+class ConsoleInTmux(unittest.TestCase):
+    def setUp(self):
+        self.panes = []
+
+    def tearDown(self):
+        for p in self.panes:
+            p.close()
+
+    def start(self, **kw):
+        p = Pane(**kw)
+        self.panes.append(p)
+        return p
+
+    def assert_given_back(self, p, screen):
+        # Main screen back, mouse reporting off, cursor shown, cooked tty.
+        self.assertEqual(p.display("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} "
+                                   "#{cursor_flag}"), "0 0 0 1")
+        self.assertNotIn("Console probe", screen)
+        for mode in ("icanon", "echo", "isig", "icrnl", "opost"):
+            self.assertRegex(screen, rf"(?<![-\w]){mode}\b", mode)
+
+    def test_glyphs_colours_and_screen(self):
+        p = self.start()
+        s = p.screen()
+        lines = s.split("\n")
+        self.assertEqual(lines[0].rstrip(), "Console probe")
+        self.assertEqual(lines[1], "☺♥♫►↕▬⌂░▒▓█╬éß\u00a0|")
+        self.assertEqual(lines[24], "bottom row" + " " * 69 + "*")  # the last cell did not scroll
+        self.assertEqual(p.display("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}"), "1 1 1")
+        e = p.screen(e=True)
+        self.assertIn("\x1b[38;2;255;255;85m", e)   # yellow on blue title
+        self.assertIn("\x1b[48;2;0;0;170m", e)
+        self.assertIn("\x1b[48;2;170;0;0m", e)      # glyphs on red
+        self.assertIn("\x1b[48;2;170;85;0m", e)     # brown is not dark yellow
+
+    def test_colours_for_lesser_terminals(self):
+        cases = [("TERM=xterm-256color", ["\x1b[38;5;227m", "\x1b[48;5;19m", "\x1b[48;5;124m"]),
+                 ("TERM=xterm", ["\x1b[93m", "\x1b[44m", "\x1b[41m"])]
+        for env, sgrs in cases:
+            p = self.start(env="-u COLORTERM " + env)
+            e = p.screen(e=True)
+            for sgr in sgrs:
+                self.assertIn(sgr, e, env)
+
+    def test_keys_and_clicks_decode(self):
+        p = self.start()
+        steps = [
+            (["F1"], False, "key=-59 mods=---"),
+            (["C-Left"], False, "key=-115 mods=-C-"),
+            (["M-x"], False, "key=-45 mods=--A"),
+            (["BTab"], False, "key=-15 mods=S--"),
+            (["C-Space"], False, "key=32 mods=-C-"),
+            (["C-Enter"], False, "key=13 mods=-C-"),    # extended keys are on
+            (["C-S-k"], False, "key=11 mods=SC-"),
+            (["C-j"], False, "key=13 mods=-C-"),        # the stand-in for Ctrl+Enter
+            (["F12"], False, None),                     # Scroll Lock: not a key
+            (["A"], False, "key=65 mods=S--"),
+            (["é"], True, "key=130 mods=---"),
+            (["Escape"], False, "key=27 mods=---"),     # a lone ESC, after the timeout
+            (["Up"], False, "key=-72 mods=---"),
+            (["\x1b[<0;10;5M"], True, "click=1000 at 5,10"),
+            (["\x1b[<0;10;5m\x1b[<2;33;12M\x1b[<2;33;12m"], True, "click=1001 at 12,33"),
+        ]
+        for keys, literal, echo in steps:
+            p.key(*keys, literal=literal)
+            if echo:
+                p.expect_event(echo)
+
+    def test_resize_notice_and_redraw(self):
+        p = self.start()
+        tmux("resize-window", "-t", p.name, "-x", "80", "-y", "20")
+        p.wait_for(r"^Please enlarge the terminal to 80x25 \(now 80x20\)\n\s*$")
+        tmux("resize-window", "-t", p.name, "-x", "80", "-y", "25")
+        s = p.wait_for(r"bottom row +\*\n?$")
+        self.assertTrue(s.startswith("Console probe"))
+        p.key("r")  # the program asks for 28 rows
+        p.wait_for(r"Please enlarge the terminal to 80x28 \(now 80x25\)")
+        tmux("resize-window", "-t", p.name, "-x", "80", "-y", "28")
+        s = p.wait_for(r"bottom row +\*\n?$")
+        self.assertEqual(len(s.rstrip("\n").split("\n")), 28)
+
+    def test_terminal_given_back_on_exit(self):
+        p = self.start()
+        p.key("q")
+        status, s = p.wait_given_back()
+        self.assertEqual(status, 0)
+        self.assert_given_back(p, s)
+
+    def test_terminal_given_back_on_signals_and_crash(self):
+        for how in ("term", "hup", "crash"):
+            p = self.start()
+            if how == "crash":
+                p.key("k")
+            else:
+                os.kill(p.pid(), {"term": 15, "hup": 1}[how])
+            status, s = p.wait_given_back()
+            if how == "term":
+                self.assertEqual(status, 128 + 15)
+            self.assertNotEqual(status, 0, how)
+            self.assert_given_back(p, s)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
