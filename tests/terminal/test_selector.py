@@ -1,0 +1,77 @@
+"""ql3 in a real terminal: the browse screen, a pick handed over, a plain quit."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from tmuxrun import Tmux, check, demo_home  # noqa: E402
+
+build = os.path.abspath(sys.argv[1])
+ql3 = os.path.join(build, "selector", "ql3")
+
+
+def start(home):
+    return Tmux(f"QL3={home} {ql3}", cwd=home)
+
+
+def test_pick_and_hand_over():
+    home = demo_home(build)
+    t = start(home)
+    try:
+        s = t.wait_for(r"QL Greatest Hits")
+        lines = s.splitlines()
+        check(lines[0].startswith("♪ ♫"), "icons on row 1:\n" + s)
+        check("QL 3.0 - " in lines[0], "banner:\n" + s)
+        check(lines[2][26] == "╔" and lines[2][77] == "╗", "frame corners:\n" + s)
+        check("new Tagfile" in lines[2] and "Quit" in lines[22], "menu:\n" + s)
+        check(t.fmt("#{alternate_on}") == "1", "alternate screen in use")
+        first = lines[3][27:77].rstrip()
+        third = lines[5][27:77].rstrip()
+        t.keys("Down", "Down")
+        t.wait_for(r"▓", timeout=5)
+        t.keys("Enter")
+        check(t.wait_dead() == 0, "exit status")
+        check(t.fmt("#{alternate_on}") == "0", "terminal given back")
+        reps = [n for n in os.listdir(home) if n.startswith("QL") and n.endswith(".REP")]
+        check(len(reps) == 1, f"one reply file: {reps}")
+        with open(os.path.join(home, reps[0]), "rb") as f:
+            data = f.read()
+        check(data == third.ljust(50).encode("cp437") + b"\r\n", f"reply {data!r} third {third!r}")
+        check(first != third, "moved")
+    finally:
+        t.close()
+
+
+def test_quit_leaves_configuration_alone():
+    home = demo_home(build)
+    cfg = os.path.join(home, "QL30.CFG")
+    before = open(cfg, "rb").read()
+    t = start(home)
+    try:
+        t.wait_for(r"QL Greatest Hits")
+        t.keys("q")
+        check(t.wait_dead() == 0, "exit status")
+        check(open(cfg, "rb").read() == before, "QL30.CFG unchanged")
+        check(not any(n.endswith(".REP") for n in os.listdir(home)), "no reply file")
+    finally:
+        t.close()
+
+
+def test_missing_configuration_message():
+    home = demo_home(build)
+    os.remove(os.path.join(home, "QL30.CFG"))
+    t = Tmux(f"QL3={home} {ql3}", cwd=home)
+    try:
+        t.wait_for(r"Critical error - Unable to locate QL30\.CFG file")
+        t.wait_for(r"Press any key\.\.\.")
+        t.keys("x")
+        t.wait_dead()
+        check(t.fmt("#{alternate_on}") == "0", "terminal given back")
+    finally:
+        t.close()
+
+
+if __name__ == "__main__":
+    for name, fn in list(globals().items()):
+        if name.startswith("test_"):
+            fn()
+            print("ok", name)
