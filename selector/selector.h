@@ -16,6 +16,7 @@
 #include "home.h"
 #include "listpick.h"
 #include "ql3subs.h"
+#include "transform.h"
 
 namespace ql3 {
 
@@ -150,6 +151,7 @@ struct Selector {
   int transformIndex = 0;
   std::string transformOriginal;
   std::string transformText;
+  TransformState transform;  // the transform menu (transform.h)
   MessageSlot msg;
   DtMetaState dtState;
 

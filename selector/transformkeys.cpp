@@ -1,0 +1,175 @@
+// The keys of the transform menu: each applies its transform to the
+// working text; Edit and Zing'em use the line editor.
+#include "ascframe.h"
+#include "ctlarrow.h"
+#include "lineedit.h"
+#include "selector.h"
+#include "strutil.h"
+#include "texttransforms.h"
+#include "xlate.h"
+
+namespace ql3 {
+
+namespace {
+
+constexpr int kAltP = -25;
+constexpr int kListCol = 28;
+const char kTooLong[] = " Tagline too long, unsuitable for framing. ";
+
+// Calls the editor until it ends with Enter, Esc or a click; Ctrl+Left and
+// Ctrl+Right move the cursor word-wise meanwhile. Returns the exit code.
+int EditField(Selector& s, std::string& field, int row, int col, int editColour,
+              int exitColour, int firstKeyClears) {
+  int cursor = col, length = 0, exitCode = 0;
+  for (;;) {
+    int r = row, c = col;
+    LINEEDIT(s.con, field, length, exitCode, 0, 0, exitColour, editColour, r, c, cursor,
+             firstKeyClears);
+    if (exitCode == key::kCtrlLeft || exitCode == key::kCtrlRight) {
+      CTLARROW(exitCode, col, cursor, field);
+      continue;
+    }
+    if (exitCode == key::kEnter || exitCode == key::kEsc || exitCode == kMousePrimary ||
+        exitCode == kMouseSecondary)
+      return exitCode;
+  }
+}
+
+bool SymbolCurseKey(Selector& s) {
+  TransformState& t = s.transform;
+  if (t.CurseLock) return false;
+  t.CurseLock = true;
+  if (SymbolCurse(t.WorkingText, SystemDraw())) return true;
+  Message(s, " No word long enough for &^%$@!? surgery ", 24);
+  return false;
+}
+
+bool PotluckKey(Selector& s) {
+  TransformState& t = s.transform;
+  if (s.shiftHeld) {
+    t.WorkingText = DotBlanks(t.WorkingText, SystemDraw());
+    return true;
+  }
+  if (Potluck(t.WorkingText)) return true;
+  Message(s, " Sorry, can't Pur\x82" "e this tagline ", 24);
+  return false;
+}
+
+// The transforms that are pure functions of the text.
+bool TextKey(Selector& s, int key) {
+  std::string& w = s.transform.WorkingText;
+  RandomDraw draw = SystemDraw();
+  switch (key) {
+    case 'I': w = Invert(w); return true;
+    case 'C': w = CenterText(w); return true;
+    case 'R': w = RightText(w); return true;
+    case 'L': w = LeftText(w); return true;
+    case 'O': w = LowerText(w); return true;
+    case 'U': w = UpperText(w); return true;
+    case 'A':
+      if (s.ctrlHeld) return false;
+      w = AnyCase(w, draw);
+      return true;
+    case 'S': w = NoSpace(w); return true;
+    case 'V': w = NoVowels(w); return true;
+    case 'W': w = WideText(w); return true;
+    case 'J': w = Jumble(w, draw); return true;
+    case 'G': w = GreekLetters(w, draw); return true;
+    case 'Y': w = AccentLetters(w, draw); return true;
+    case 'N': w = BoxLetters(w, draw); return true;
+    case 'H': w = Shuffle(w, draw); return true;
+    case kAltP: w = WordGame(w); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool TransformKey(Selector& s, int key) {
+  if (TextKey(s, key)) return true;
+  switch (key) {
+    case '!': return SymbolCurseKey(s);
+    case 'P': return PotluckKey(s);
+    case 'X': return Xlate(s);
+    case 'E': EditWorkingText(s); return false;
+    case 'Z': ZingEm(s); return false;
+    case 'F': FrameTagline(s); return false;
+    case key::kF8: NextFrameFile(s); return false;
+    case 1: AsciiFramer(s, false); return false;
+    case 19: AsciiFramer(s, true); return false;
+    case 11:
+      if (s.shiftHeld) KeepTagline(s);
+      return false;
+    default: return false;
+  }
+}
+
+void EditWorkingText(Selector& s) {
+  TransformState& t = s.transform;
+  std::string field = PadTo(t.WorkingText, kTagWidth);
+  const std::string started = field;
+  int row = 4 + s.current - s.top;
+  s.con.MovePointer(row, kListCol + kTagWidth - 1);
+  int exitCode = EditField(s, field, row, kListCol, s.colour[kEditColor], s.colour[kTagColor], 0);
+  s.redraw = true;
+  if (exitCode != key::kEnter && exitCode != kMousePrimary) return;
+  t.WorkingText = TrimRight(field);
+  if (field != started) StoreTransform(s);
+}
+
+void ZingEm(Selector& s) {
+  TransformState& t = s.transform;
+  Console& con = s.con;
+  int R = con.Rows(), C = con.Cols(), prompt = s.colour[kPromptColor];
+  std::string field = PadTo(t.ZingerText, kTagWidth);
+  int labelCol = (C - 62) / 2, fieldCol = labelCol + 8;
+  con.HidePointer();
+  con.FillBox(R, 1, R, C, prompt);
+  con.WriteText(R, labelCol, "Zinger: ", prompt);
+  con.ShowPointer();
+  con.MovePointer(R, fieldCol + 25);
+  const std::string kept = t.ZingerText;
+  int exitCode = EditField(s, field, R, fieldCol, prompt, prompt, -1);
+  std::string edited = TrimRight(field);
+  if (edited.empty()) {
+    t.ZingerOn = false;
+  } else {
+    con.WaitRelease();
+    if (exitCode == key::kEsc || exitCode == kMouseSecondary) {
+      t.ZingerText = kept;
+    } else {
+      t.ZingerText = edited;
+      s.tags.SetRecord(s.current, t.EntryText);
+      t.ZingerOn = true;
+      ApplyZingerToEntry(s);
+      s.redraw = true;
+    }
+  }
+  con.HidePointer();
+  con.FillBox(R, 1, R, C, s.colour[kWindowColor]);
+  con.ShowPointer();
+}
+
+void AsciiFramer(Selector& s, bool mirror) {
+  TransformState& t = s.transform;
+  Console& con = s.con;
+  const std::string remembered = t.WorkingText;
+  const bool wasFramed = t.FramedFlag;
+  if (wasFramed) t.WorkingText = t.UnframedText;
+  if (t.WorkingText.size() >= 48) {
+    Message(s, kTooLong, 24);
+    return;
+  }
+  bool cancelled = false;
+  ASCFRAME(con, 5, 35, s.colour[kBarColor], s.colour[kTagColor], s.colour[kLabelColor],
+           cancelled, t.WorkingText, mirror);
+  con.WaitRelease();
+  if (!cancelled) StoreTransform(s);
+  if (!wasFramed) {
+    t.UnframedText = remembered;
+    t.FramedFlag = true;
+  }
+  con.MouseRange(1, 1, con.Rows(), con.Cols());
+}
+
+}  // namespace ql3
