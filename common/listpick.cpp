@@ -1,0 +1,258 @@
+// LISTPICK: the scrolling list picker.
+#include "listpick.h"
+
+#include <algorithm>
+
+namespace ql3 {
+namespace {
+
+// The items as records of `recWidth` characters; an item takes `cellWidth`
+// cells for the mouse.
+struct Records {
+  std::string_view block;
+  int recWidth = 0;
+  int cellWidth = 0;
+  int Available() const {
+    return recWidth > 0 ? static_cast<int>(std::min<size_t>(block.size() / static_cast<size_t>(recWidth), 1u << 24)) : 0;
+  }
+  std::string_view Item(int i) const {
+    return block.substr(static_cast<size_t>(i - 1) * static_cast<size_t>(recWidth), static_cast<size_t>(recWidth));
+  }
+};
+
+// More rows than any screen has; keeps the window arithmetic in range.
+constexpr int kMaxRows = 1 << 16;
+
+struct Look {
+  int normal, highlight, marker, hot, hotCurrent;
+};
+
+class Picker {
+ public:
+  Picker(Console& con, PickerState& st, const Records& recs, int& current, int& top, int rows,
+         int winRow, int winCol, const Look& look, bool wrap)
+      : con_(con), st_(st), recs_(recs), current_(current), top_(top), rows_(std::clamp(rows, 1, kMaxRows)),
+        winRow_(winRow), winCol_(winCol), look_(look), wrap_(wrap) {}
+
+  void Reset();
+  void Draw();
+  // Looks for one event; movement keys are handled here and polled again.
+  int Poll(int& mouseRow, int& mouseCol);
+
+ private:
+  int Count() const { return st_.count; }
+  int Bottom() const { return std::min(top_ + rows_ - 1, Count()); }
+  bool Move(int code);
+  void GoFirst() { current_ = top_ = 1; }
+  void GoLast() {
+    current_ = Count();
+    top_ = std::max(1, Count() - rows_ + 1);
+  }
+  void Down();
+  void Up();
+  void PageUp();
+  void PageDown();
+  int Click(int row, int col, int& mouseRow, int& mouseCol);
+
+  Console& con_;
+  PickerState& st_;
+  const Records& recs_;
+  int& current_;
+  int& top_;
+  int rows_;
+  int winRow_, winCol_;
+  Look look_;
+  bool wrap_;
+};
+
+void Picker::Reset() {
+  uint16_t now = con_.Ticks();
+  st_.clickState = 0;
+  st_.lastPress = st_.lastUp = now;
+  st_.upSincePress = false;
+}
+
+void Picker::Draw() {
+  int n = Count();
+  if (n < 1) return;
+  top_ = std::clamp(top_, 1, n);
+  int bottom = Bottom();
+  current_ = std::clamp(current_, top_, bottom);
+  con_.HidePointer();
+  for (int i = top_; i <= bottom; ++i) {
+    bool cur = i == current_;
+    std::string text(recs_.Item(i));
+    int row = winRow_ + (i - top_);
+    int attr = cur ? look_.highlight : look_.normal;
+    if (look_.marker != 0) {
+      con_.WriteHot(row, winCol_, text, look_.marker, attr, cur ? look_.hotCurrent : look_.hot);
+    } else {
+      con_.WriteText(row, winCol_, text, attr);
+    }
+  }
+  con_.ShowPointer();
+}
+
+void Picker::Down() {
+  if (current_ < Count()) {
+    ++current_;
+    if (current_ > Bottom()) ++top_;
+  } else if (wrap_) {
+    GoFirst();
+  }
+}
+
+void Picker::Up() {
+  if (current_ > 1) {
+    --current_;
+    if (current_ < top_) --top_;
+  } else if (wrap_) {
+    GoLast();
+  }
+}
+
+void Picker::PageUp() {
+  if (top_ - 1 >= rows_) {
+    current_ -= rows_;
+    top_ -= rows_;
+  } else if (current_ != 1) {
+    GoFirst();
+  } else if (wrap_) {
+    GoLast();
+  }
+}
+
+void Picker::PageDown() {
+  if (Count() - Bottom() >= rows_) {
+    current_ += rows_;
+    top_ += rows_;
+  } else if (current_ != Count()) {
+    GoLast();
+  } else if (wrap_) {
+    GoFirst();
+  }
+}
+
+// True when the picker handles the key itself.
+bool Picker::Move(int code) {
+  switch (code) {
+    case key::kDown: Down(); break;
+    case key::kUp: Up(); break;
+    case key::kHome:
+    case key::kCtrlPgUp: current_ = top_; break;
+    case key::kEnd:
+    case key::kCtrlPgDn: current_ = Bottom(); break;
+    case key::kCtrlHome: GoFirst(); break;
+    case key::kCtrlEnd: GoLast(); break;
+    case key::kPgUp: PageUp(); break;
+    case key::kPgDn: PageDown(); break;
+    default: return false;
+  }
+  return true;
+}
+
+// A primary press: on an item it makes the item current; it registers once
+// per press, and a registered press soon after the previous one is a double
+// click. Elsewhere it is handed back as 1000.
+int Picker::Click(int row, int col, int& mouseRow, int& mouseCol) {
+  int n = Count();
+  bool onItem = n > 0 && row >= winRow_ && row <= winRow_ + (Bottom() - top_) && col >= winCol_ &&
+                col < winCol_ + recs_.cellWidth;
+  if (!onItem) {
+    mouseRow = row;
+    mouseCol = col;
+    return kMousePrimary;
+  }
+  bool dbl = false;
+  if (st_.upSincePress) {
+    uint16_t now = con_.Ticks();
+    dbl = static_cast<uint16_t>(now - st_.lastPress) < static_cast<unsigned>(con_.DoubleClickTicks());
+    st_.lastPress = now;
+    st_.upSincePress = false;
+    st_.clickState = dbl ? 2 : 1;
+  }
+  int item = top_ + (row - winRow_);
+  if (item != current_) {
+    current_ = item;
+    Draw();
+  }
+  return dbl ? kMouseDoubleClick : 0;
+}
+
+int Picker::Poll(int& mouseRow, int& mouseCol) {
+  for (;;) {
+    int k = con_.KeyPoll();
+    if (k > 0) return k;
+    if (k < 0) {
+      if (!Move(k)) return k;
+      Draw();
+      continue;
+    }
+    if (!con_.MousePresent()) return 0;
+    int buttons = 0, row = 0, col = 0;
+    con_.MouseState(buttons, row, col);
+    int both = kButtonLeft | kButtonRight;
+    if ((buttons & both) == both) return kMouseBoth;
+    if (buttons & kButtonLeft) return Click(row, col, mouseRow, mouseCol);
+    if (buttons & (kButtonRight | kButtonMiddle)) {
+      mouseRow = row;
+      mouseCol = col;
+      return buttons & kButtonRight ? kMouseSecondary : kMouseMiddle;
+    }
+    st_.lastUp = con_.Ticks();
+    st_.upSincePress = true;
+    return 0;
+  }
+}
+
+void Run(Console& con, PickerState& st, const Records& recs, int& current, int& top,
+         int& countEvent, int visibleRows, int& windowRow, int& windowCol, const Look& look,
+         int wrap) {
+  Picker p(con, st, recs, current, top, visibleRows, windowRow, windowCol, look, wrap != 0);
+  int in = countEvent;
+  if (in > 0 && in != kPickDisplayOnly) st.count = in;
+  st.count = std::min(st.count, recs.Available());
+  if (in > 0) {
+    p.Reset();
+    p.Draw();
+    if (in == kPickDisplayOnly) {
+      countEvent = 0;
+      return;
+    }
+  }
+  int mouseRow = windowRow, mouseCol = windowCol;
+  countEvent = p.Poll(mouseRow, mouseCol);
+  if (countEvent == kMousePrimary || countEvent == kMouseSecondary || countEvent == kMouseMiddle) {
+    windowRow = mouseRow;
+    windowCol = mouseCol;
+  }
+  con.ShowPointer();
+}
+
+}  // namespace
+
+void LISTPICK(Console& con, PickerState& st, int itemWidth, std::string_view items, int& current,
+              int& top, int& countEvent, int normalAttr, int highlightAttr, int visibleRows,
+              int& windowRow, int& windowCol, int hotMarker, int hotAttr, int hotCurrentAttr,
+              int wrap) {
+  Records recs{items, itemWidth, itemWidth};
+  Look look{normalAttr, highlightAttr, hotMarker, hotAttr, hotCurrentAttr};
+  Run(con, st, recs, current, top, countEvent, visibleRows, windowRow, windowCol, look, wrap);
+}
+
+void LISTPICK(Console& con, PickerState& st, const std::vector<std::string>& items, int& current,
+              int& top, int& countEvent, int normalAttr, int highlightAttr, int visibleRows,
+              int& windowRow, int& windowCol, int hotMarker, int hotAttr, int hotCurrentAttr,
+              int wrap) {
+  size_t width = items.empty() ? 0 : items.front().size();
+  bool marked = hotMarker != 0 && !items.empty() &&
+                items.front().find(static_cast<char>(hotMarker)) != std::string::npos;
+  std::string block;
+  block.reserve(width * items.size());
+  for (const std::string& s : items) block += s.substr(0, width) + std::string(width - std::min(width, s.size()), ' ');
+  Records recs{block, static_cast<int>(width), static_cast<int>(width) - (marked ? 1 : 0)};
+  Look look{normalAttr, highlightAttr, hotMarker, hotAttr, hotCurrentAttr};
+  Run(con, st, recs, current, top, countEvent, visibleRows, windowRow, windowCol, look, wrap);
+}
+
+}  // namespace ql3
