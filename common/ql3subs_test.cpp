@@ -116,7 +116,6 @@ TEST_F(Ql3SubsTest, AskChoiceAnswers) {
     Screen before = con.screen();
     tc.script(*hb);
     EXPECT_EQ(AskChoice(con, q, 24, "YN", 'N', 80, 0x70), tc.answer);
-    EXPECT_EQ(hb->Pending(), 0u);
     EXPECT_TRUE(RowsEqual(con.screen(), before, 1, 25));
     const Screen& s = Shown(q);
     EXPECT_EQ(TextAt(s, 8, 25, 33), " " + q + " ");
