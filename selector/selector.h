@@ -163,6 +163,10 @@ struct Selector {
   std::vector<TagFileEntry> fileList;  // rebuilt when tags.fileListStale
   std::string setAside;  // the records the file list's titles cover
 
+  // ---- random pick and Gruvo (randompick.cpp) ----
+  int gruvoPresses = 0;
+  bool gruvoFeed = false;  // Gruvo typed its keys; stays set for the run
+
   int Param(int i) const { return cfg.ProgramParams[size_t(i)]; }
   int Visible() const;  // v: the smaller of the count and R - 5
 };
