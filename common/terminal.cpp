@@ -21,10 +21,12 @@ namespace {
 
 // Sent when the terminal is taken over: the alternate screen, no autowrap
 // (the bottom-right cell must not scroll), the cursor hidden until a frame
-// shows it, no bracketed paste, mouse press/release/drag/motion in SGR form,
-// xterm modifyOtherKeys and the kitty keyboard protocol where offered.
+// shows it, no bracketed paste, the application keypad (so the keypad Enter
+// is not the Ctrl+J that stands for Ctrl+Enter), mouse press/release/drag/
+// motion in SGR form, xterm modifyOtherKeys and the kitty keyboard protocol
+// where offered.
 constexpr char kTakeOver[] =
-    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?2004l"
+    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?2004l\x1b="
     "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h"
     "\x1b[>4;1m\x1b[>1u";
 
@@ -32,7 +34,7 @@ constexpr char kTakeOver[] =
 constexpr char kGiveBack[] =
     "\x1b[<u\x1b[>4m"
     "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l"
-    "\x1b[0m\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
+    "\x1b>\x1b[0m\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // State the signal handlers use: set up before the terminal is taken over,
 // read only with async-signal-safe calls.

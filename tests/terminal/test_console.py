@@ -140,6 +140,8 @@ class ConsoleInTmux(unittest.TestCase):
             (["C-Enter"], False, "key=13 mods=-C-"),    # extended keys are on
             (["C-S-k"], False, "key=11 mods=SC-"),
             (["C-j"], False, "key=13 mods=-C-"),        # the stand-in for Ctrl+Enter
+            (["KPEnter"], False, "key=13 mods=---"),    # ... which the keypad Enter is not
+            (["KP5"], False, "key=53 mods=---"),
             (["F12"], False, None),                     # Scroll Lock: not a key
             (["A"], False, "key=65 mods=S--"),
             (["é"], True, "key=130 mods=---"),
