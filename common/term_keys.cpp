@@ -113,6 +113,7 @@ std::optional<InputEvent> CharKey(char32_t cp, ShiftState m) {
   if (cp >= 'a' && cp <= 'z') {
     int i = int(cp - 'a');
     if (m.alt) return Key(-kLetterScan[i], m);
+    if (m.ctrl && cp == 'j') return Key(13, m);  // Ctrl+J stands for Ctrl+Enter
     if (m.ctrl) return Key(i + 1, m);
     return Key(m.shift ? 'A' + i : 'a' + i, m);
   }

@@ -71,6 +71,7 @@ const KeyCase kKeys[] = {
     {"\x1b[27;6;75~", 11, "SC"}, {"\x1b[32;2u", 32, "S"}, {"\x1b[50;5u", 32, "C"},
     {"\x1b[47;5u", 31, "C"}, {"\x1b[9;5u", -148, "C"}, {"\x1b[127;5u", 127, "C"},
     {"\x1b[27u", 27, ""}, {"\x1b[97;3u", -30, "A"}, {"\x1b[97:65;6u", 1, "SC"},
+    {"\x1b[106;5u", 13, "C"}, {"\x1b[109;5u", 13, "C"},  // Ctrl+J and Ctrl+M: Ctrl+Enter
 };
 
 TEST(KeyDecoder, KeysOfTheTable) {
