@@ -53,6 +53,7 @@ class Picker {
   void PageUp();
   void PageDown();
   int Click(int row, int col, int& mouseRow, int& mouseCol);
+  void NoteRelease();
 
   Console& con_;
   PickerState& st_;
@@ -171,12 +172,26 @@ int Picker::Click(int row, int col, int& mouseRow, int& mouseCol) {
     st_.upSincePress = false;
     st_.clickState = dbl ? 2 : 1;
   }
+  NoteRelease();
   int item = top_ + (row - winRow_);
   if (item != current_) {
     current_ = item;
     Draw();
   }
   return dbl ? kMouseDoubleClick : 0;
+}
+
+// A click often comes whole (press and release) between two polls, and the
+// mouse state reports its press once. Looking again at once tells whether the
+// button is already up, so that a second click soon after registers even
+// when no poll in between saw the button up.
+void Picker::NoteRelease() {
+  int buttons = 0, row = 0, col = 0;
+  con_.MouseState(buttons, row, col);
+  if ((buttons & kButtonLeft) == 0) {
+    st_.lastUp = con_.Ticks();
+    st_.upSincePress = true;
+  }
 }
 
 int Picker::Poll(int& mouseRow, int& mouseCol) {
