@@ -99,13 +99,14 @@ class SpeakerSink {
 };
 
 // Calls back a backend-independent sink: WAV writer, audio device or nothing.
-// A WAV writer when QL3_SPEAKER_WAV names a file, else the audio device
-// (MakeDeviceSpeaker), else silence (nullptr).
+// A WAV writer when QL3_SPEAKER_WAV names a file, else silence (nullptr)
+// when QL3_SOUND is "off", else the audio device (MakeDeviceSpeaker).
 std::unique_ptr<SpeakerSink> MakeSpeakerFromEnvironment();
 // Renders the speaker into a mono 16-bit PCM WAV file; nullptr when the file
 // cannot be created. The header is finished when the sink is destroyed.
 std::unique_ptr<SpeakerSink> MakeWavSpeaker(const std::string& path, int sampleRate = 22050);
-// The host's audio device; nullptr when there is none (silence).
+// The host's audio device; nullptr when the build has no audio library.
+// The device is opened in the background; without one the sink is silent.
 std::unique_ptr<SpeakerSink> MakeDeviceSpeaker();
 
 class Backend {

@@ -1,18 +1,16 @@
 // Speaker sinks: the WAV writer and the choice made from the environment.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "console.h"
+#include "speaker_wave.h"
 
 namespace ql3 {
 
 namespace {
 
-constexpr double kTimerHz = 1193180.0;
-constexpr int16_t kAmplitude = 8000;
 constexpr uint64_t kMaxSilenceSeconds = 5;  // longer closed-gate gaps are shortened
 
 void PutLE(std::vector<uint8_t>& out, uint32_t v, int bytes) {
@@ -36,7 +34,7 @@ class WavSpeaker : public SpeakerSink {
     }
     Render(micros);
     gate_ = gate;
-    divisor_ = divisor;
+    wave_.Set(gate, divisor);
   }
 
  private:
@@ -51,18 +49,9 @@ class WavSpeaker : public SpeakerSink {
       skipped_ += n - kMaxSilenceSeconds * rate_;
       n = kMaxSilenceSeconds * rate_;
     }
-    double step = kTimerHz / (divisor_ == 0 ? 65536.0 : double(divisor_)) / double(rate_);
     std::vector<uint8_t> out;
     out.reserve(size_t(n) * 2);
-    for (uint64_t i = 0; i < n; ++i) {
-      int16_t v = 0;
-      if (gate_) {
-        v = phase_ < 0.5 ? kAmplitude : int16_t(-kAmplitude);
-        phase_ += step;
-        phase_ -= std::floor(phase_);
-      }
-      PutLE(out, uint16_t(v), 2);
-    }
+    for (uint64_t i = 0; i < n; ++i) PutLE(out, uint16_t(wave_.Next()), 2);
     std::fwrite(out.data(), 1, out.size(), file_);
     written_ += n;
   }
@@ -92,8 +81,7 @@ class WavSpeaker : public SpeakerSink {
   bool started_ = false;
   uint64_t origin_ = 0, written_ = 0, skipped_ = 0;
   bool gate_ = false;
-  uint16_t divisor_ = 0;
-  double phase_ = 0;
+  SquareWave wave_{int(rate_)};  // the same wave the audio device plays
 };
 
 }  // namespace
@@ -108,6 +96,8 @@ std::unique_ptr<SpeakerSink> MakeWavSpeaker(const std::string& path, int sampleR
 std::unique_ptr<SpeakerSink> MakeSpeakerFromEnvironment() {
   const char* wav = std::getenv("QL3_SPEAKER_WAV");
   if (wav != nullptr && *wav != '\0') return MakeWavSpeaker(wav);
+  const char* sound = std::getenv("QL3_SOUND");
+  if (sound != nullptr && std::string(sound) == "off") return nullptr;
   return MakeDeviceSpeaker();
 }
 

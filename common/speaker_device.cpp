@@ -1,9 +1,12 @@
-// The host's audio device for the speaker. Without a device sink the
-// speaker is silent; the audio device sink takes its place here.
+// The host's audio device for the speaker when the build has no audio
+// library: the speaker is silent. With PortAudio the device sink lives in
+// speaker_portaudio.cpp.
 #include "console.h"
 
 namespace ql3 {
 
+#ifndef QL3_HAVE_PORTAUDIO
 std::unique_ptr<SpeakerSink> MakeDeviceSpeaker() { return nullptr; }
+#endif
 
 }  // namespace ql3

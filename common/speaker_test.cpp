@@ -74,7 +74,9 @@ TEST(SpeakerTest, WavFileHoldsTheToneAtItsPitchAndLength) {
 
 TEST(SpeakerTest, NoWavFileMeansSilence) {
   unsetenv("QL3_SPEAKER_WAV");
+  setenv("QL3_SOUND", "off", 1);  // else the audio device, when the build has one
   EXPECT_EQ(MakeSpeakerFromEnvironment(), nullptr);
+  unsetenv("QL3_SOUND");
   EXPECT_EQ(MakeWavSpeaker("/nonexistent-dir/x.wav"), nullptr);
 }
 

@@ -1,0 +1,218 @@
+// The speaker on the host's audio device, through PortAudio.
+//
+// One engine per process, shared by every device sink. A worker thread opens
+// the default output device in the background (start-up never waits for the
+// audio system), starts the stream when the gate opens and stops it again
+// after a few quiet seconds, so an idle program costs nothing. The wave is
+// made in the audio callback from the timeline of changes; the program only
+// stamps and queues them. Audio libraries like to print to stderr when there
+// is no card or no sound server: every call that may do so runs with stderr
+// pointed at /dev/null, so nothing reaches the terminal.
+#ifdef QL3_HAVE_PORTAUDIO
+
+#include <fcntl.h>
+#include <portaudio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "console.h"
+#include "speaker_wave.h"
+
+namespace ql3 {
+namespace {
+
+constexpr unsigned long kBufferFrames = 256;
+constexpr int64_t kIdleMicros = 5'000'000;  // a quiet stream stops after this
+constexpr auto kIdleCheck = std::chrono::milliseconds(500);
+
+int64_t SteadyMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Points stderr at /dev/null for its lifetime.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0) return;
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (saved_ >= 0) ::dup2(null, STDERR_FILENO);
+    ::close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+class AudioEngine {
+ public:
+  AudioEngine() : worker_([this] { Run(); }) {}
+  ~AudioEngine() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();
+  }
+  AudioEngine(const AudioEngine&) = delete;
+  AudioEngine& operator=(const AudioEngine&) = delete;
+
+  // The program's side: queue the change, and ask for the stream when the
+  // gate opens.
+  void Change(bool gate, uint16_t divisor) {
+    if (dead_.load(std::memory_order_acquire)) return;
+    int64_t now = SteadyMicros();
+    timeline_.Push(now, gate, divisor);
+    if (!gate) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    lastSound_ = now;
+    if (!running_) {
+      wanted_ = true;
+      wake_.notify_one();
+    }
+  }
+
+ private:
+  static int Callback(const void*, void* output, unsigned long frames,
+                      const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags, void* user) {
+    auto* self = static_cast<AudioEngine*>(user);
+    self->timeline_.Render(SteadyMicros(), static_cast<int16_t*>(output), frames);
+    return paContinue;
+  }
+
+  bool Open() {
+    QuietStderr quiet;
+    if (Pa_Initialize() != paNoError) return false;
+    initialised_ = true;
+    PaDeviceIndex dev = Pa_GetDefaultOutputDevice();
+    const PaDeviceInfo* info = dev == paNoDevice ? nullptr : Pa_GetDeviceInfo(dev);
+    if (info == nullptr || info->maxOutputChannels < 1) return false;
+    PaStreamParameters out{};
+    out.device = dev;
+    out.channelCount = 1;
+    out.sampleFormat = paInt16;
+    out.suggestedLatency = std::max(info->defaultLowOutputLatency, 0.01);
+    for (double rate : {info->defaultSampleRate, 48000.0, 44100.0}) {
+      if (rate < 8000) continue;
+      timeline_.Configure(int(rate), kBufferFrames);
+      if (Pa_OpenStream(&stream_, nullptr, &out, rate, kBufferFrames, paNoFlag, &Callback, this) ==
+          paNoError)
+        return true;
+      stream_ = nullptr;
+    }
+    return false;
+  }
+
+  void Close() {
+    QuietStderr quiet;
+    if (stream_ != nullptr) {
+      if (Pa_IsStreamActive(stream_) == 1) Pa_StopStream(stream_);
+      Pa_CloseStream(stream_);
+    }
+    if (initialised_) Pa_Terminate();
+  }
+
+  void Start() {
+    QuietStderr quiet;
+    if (Pa_StartStream(stream_) == paNoError) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_ = false;  // no sound, but the program goes on regardless
+  }
+
+  void Stop() {
+    QuietStderr quiet;
+    Pa_StopStream(stream_);
+  }
+
+  void Run() {
+    if (!Open()) {
+      dead_.store(true, std::memory_order_release);
+      Close();
+      return;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!quit_) {
+      if (wanted_) {
+        wanted_ = false;
+        if (!running_) {
+          running_ = true;
+          lock.unlock();
+          Start();
+          lock.lock();
+        }
+      } else if (running_ && timeline_.Quiet() && SteadyMicros() - lastSound_ > kIdleMicros) {
+        // A change after this point sees the stream stopped and asks again.
+        running_ = false;
+        lock.unlock();
+        Stop();
+        lock.lock();
+      }
+      if (quit_ || wanted_) continue;
+      if (running_)
+        wake_.wait_for(lock, kIdleCheck);
+      else
+        wake_.wait(lock, [this] { return quit_ || wanted_; });
+    }
+    lock.unlock();
+    Close();
+  }
+
+  SpeakerTimeline timeline_{48000, kBufferFrames};
+  PaStream* stream_ = nullptr;
+  bool initialised_ = false;
+  std::atomic<bool> dead_{false};
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool quit_ = false, wanted_ = false, running_ = false;
+  int64_t lastSound_ = 0;
+  std::thread worker_;  // last: starts when everything above is ready
+};
+
+std::shared_ptr<AudioEngine> SharedEngine() {
+  static std::mutex mutex;
+  static std::weak_ptr<AudioEngine> engine;
+  std::lock_guard<std::mutex> lock(mutex);
+  std::shared_ptr<AudioEngine> e = engine.lock();
+  if (!e) {
+    e = std::make_shared<AudioEngine>();
+    engine = e;
+  }
+  return e;
+}
+
+class DeviceSpeaker : public SpeakerSink {
+ public:
+  DeviceSpeaker() : engine_(SharedEngine()) {}
+  // The device keeps its own clock: a change is heard when it is made.
+  void Change(uint64_t, bool gate, uint16_t divisor) override { engine_->Change(gate, divisor); }
+
+ private:
+  std::shared_ptr<AudioEngine> engine_;
+};
+
+}  // namespace
+
+std::unique_ptr<SpeakerSink> MakeDeviceSpeaker() { return std::make_unique<DeviceSpeaker>(); }
+
+}  // namespace ql3
+
+#endif  // QL3_HAVE_PORTAUDIO

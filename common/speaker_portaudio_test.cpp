@@ -1,0 +1,46 @@
+// The audio device sink on a host that may have no card and no sound server:
+// the program goes on, and the audio libraries' complaints never reach
+// stderr (which is the terminal while a program runs).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "console.h"
+
+namespace ql3 {
+namespace {
+
+TEST(DeviceSpeaker, OpensAndClosesWithoutAWordOnStderr) {
+  std::string path = ::testing::TempDir() + "/ql3stderr" + std::to_string(getpid());
+  std::fflush(stderr);
+  int saved = dup(STDERR_FILENO);
+  ASSERT_GE(saved, 0);
+  ASSERT_NE(std::freopen(path.c_str(), "w", stderr), nullptr);
+  {
+    auto sink = MakeDeviceSpeaker();
+    // The gate stays closed: a test run never makes a sound on a real card.
+    if (sink) sink->Change(0, false, 1193);
+  }  // the device is closed before the sink is gone
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::ifstream in(path);
+  std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  EXPECT_EQ(said, "");
+}
+
+TEST(DeviceSpeaker, SoundOffMeansSilence) {
+  unsetenv("QL3_SPEAKER_WAV");
+  setenv("QL3_SOUND", "off", 1);
+  EXPECT_EQ(MakeSpeakerFromEnvironment(), nullptr);
+  unsetenv("QL3_SOUND");
+}
+
+}  // namespace
+}  // namespace ql3
