@@ -40,30 +40,46 @@ constexpr char kGiveBack[] =
 // read only with async-signal-safe calls.
 volatile sig_atomic_t g_active = 0;
 int g_inFd = -1, g_outFd = -1;
-termios g_saved;
+termios g_saved, g_raw;
 int g_pipe[2] = {-1, -1};
 bool g_atexit = false;
 
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
                                SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
+// Signals that only ask for a redraw or suspend the program.
+constexpr int kOtherSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
 struct sigaction g_old[64];
 bool g_installed[64];
-struct sigaction g_oldWinch;
 
-// Async-signal-safe: write() and tcsetattr() only.
-void GiveBack() {
-  if (!g_active) return;
-  g_active = 0;
-  const char* p = kGiveBack;
-  size_t n = sizeof kGiveBack - 1;
+void WriteFully(int fd, const char* p, size_t n) {
   while (n > 0) {
-    ssize_t w = write(g_outFd, p, n);
+    ssize_t w = write(fd, p, n);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) break;
     p += w;
     n -= size_t(w);
   }
+}
+
+// Asks the main loop for a full redraw (and a fresh look at the size).
+void WakeForRedraw() {
+  char c = 'r';
+  ssize_t w = write(g_pipe[1], &c, 1);
+  (void)w;  // a full pipe already asks for it
+}
+
+// The signal handlers' part is async-signal-safe: write() and tcsetattr() only.
+void GiveBack() {
+  if (!g_active) return;
+  g_active = 0;
+  WriteFully(g_outFd, kGiveBack, sizeof kGiveBack - 1);
   tcsetattr(g_inFd, TCSANOW, &g_saved);
+}
+
+void TakeOver() {
+  tcsetattr(g_inFd, TCSANOW, &g_raw);
+  WriteFully(g_outFd, kTakeOver, sizeof kTakeOver - 1);
+  g_active = 1;
 }
 
 // The terminal first, then whatever the signal did before (usually the
@@ -78,38 +94,70 @@ void OnEndSignal(int sig) {
 
 void OnWinch(int) {
   int savedErrno = errno;
-  char c = 'w';
-  ssize_t w = write(g_pipe[1], &c, 1);
-  (void)w;  // a full pipe already says "resized"
+  WakeForRedraw();
+  errno = savedErrno;
+}
+
+// Suspended (kill -TSTP): the terminal is given back while the program is
+// stopped and taken over again, with a full redraw, when it continues.
+void OnStop(int) {
+  int savedErrno = errno;
+  bool wasActive = g_active;
+  GiveBack();
+  struct sigaction dfl, mine;
+  std::memset(&dfl, 0, sizeof dfl);
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGTSTP, &dfl, &mine);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(SIGTSTP);  // stops here until SIGCONT
+  sigaction(SIGTSTP, &mine, nullptr);
+  if (wasActive) TakeOver();
+  WakeForRedraw();
+  errno = savedErrno;
+}
+
+// Continued after a stop that could not be caught: the shell may have reset
+// the terminal modes and written over the screen.
+void OnCont(int) {
+  int savedErrno = errno;
+  if (g_active) tcsetattr(g_inFd, TCSANOW, &g_raw);
+  WakeForRedraw();
   errno = savedErrno;
 }
 
 void GiveBackAtExit() { GiveBack(); }
 
-void InstallHandlers() {
-  struct sigaction sa;
+void Install(int sig, void (*handler)(int), int flags) {
+  struct sigaction sa, old;
   std::memset(&sa, 0, sizeof sa);
   sigemptyset(&sa.sa_mask);
-  sa.sa_handler = OnEndSignal;
-  for (int sig : kEndSignals) {
-    struct sigaction old;
-    sigaction(sig, nullptr, &old);
-    g_installed[sig] = old.sa_handler != SIG_IGN;  // an ignored signal stays ignored
-    if (!g_installed[sig]) continue;
-    g_old[sig] = old;
-    sigaction(sig, &sa, nullptr);
-  }
-  sa.sa_handler = OnWinch;
-  sa.sa_flags = SA_RESTART;
-  sigaction(SIGWINCH, &sa, &g_oldWinch);
+  sa.sa_handler = handler;
+  sa.sa_flags = flags;
+  sigaction(sig, nullptr, &old);
+  g_installed[sig] = old.sa_handler != SIG_IGN;  // an ignored signal stays ignored
+  if (!g_installed[sig]) return;
+  g_old[sig] = old;
+  sigaction(sig, &sa, nullptr);
+}
+
+void InstallHandlers() {
+  for (int sig : kEndSignals) Install(sig, OnEndSignal, 0);
+  Install(SIGWINCH, OnWinch, SA_RESTART);
+  Install(SIGTSTP, OnStop, SA_RESTART);
+  Install(SIGCONT, OnCont, SA_RESTART);
 }
 
 void RemoveHandlers() {
-  for (int sig : kEndSignals) {
+  auto remove = [](int sig) {
     if (g_installed[sig]) sigaction(sig, &g_old[sig], nullptr);
     g_installed[sig] = false;
-  }
-  sigaction(SIGWINCH, &g_oldWinch, nullptr);
+  };
+  for (int sig : kEndSignals) remove(sig);
+  for (int sig : kOtherSignals) remove(sig);
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -147,23 +195,20 @@ TerminalBackend::TerminalBackend()
     in_ = out_ = fd;
     ownFd_ = true;
   }
-  termios raw;
   if (tcgetattr(in_, &g_saved) != 0 || pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
     int err = errno;
     if (ownFd_) close(in_);
     throw FatalError(std::string("Cannot set up the terminal: ") + std::strerror(err));
   }
-  raw = g_saved;
-  cfmakeraw(&raw);  // no echo, no line editing, no signals from keys: Ctrl+C is a key
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
+  g_raw = g_saved;
+  cfmakeraw(&g_raw);  // no echo, no line editing, no signals from keys: Ctrl+C is a key
+  g_raw.c_cc[VMIN] = 1;
+  g_raw.c_cc[VTIME] = 0;
   g_inFd = in_;
   g_outFd = out_;
   InstallHandlers();
   if (!g_atexit) g_atexit = std::atexit(GiveBackAtExit) == 0;
-  tcsetattr(in_, TCSANOW, &raw);
-  g_active = 1;
-  Write(kTakeOver);
+  TakeOver();
   ReadSize();
   lastInput_ = NowMicros();
 }

@@ -29,13 +29,20 @@ class Pane:
 
     count = 0
 
-    def __init__(self, env="COLORTERM=truecolor", rows=25):
+    def __init__(self, env="COLORTERM=truecolor", rows=25, job_control=False):
         env = "-u NO_COLOR " + env
         Pane.count += 1
         self.name = f"p{Pane.count}"
         cmd = (f"ulimit -c 0; env {env} {PROBE}; echo probe-exit=$?; "
-               "stty -a; echo modes-shown; exec sleep 600")
-        tmux("new-session", "-d", "-s", self.name, "-x", "80", "-y", str(rows), cmd)
+               "stty -a; echo modes-shown")
+        if job_control:  # typed into an interactive shell, which can suspend it
+            tmux("new-session", "-d", "-s", self.name, "-x", "80", "-y", str(rows),
+                 "exec bash --norc --noprofile -i")
+            self.wait_for(r"(?m)[$#] *$")
+            self.key(cmd, "Enter")
+        else:
+            tmux("new-session", "-d", "-s", self.name, "-x", "80", "-y", str(rows),
+                 cmd + "; exec sleep 600")
         self.events = 0
         self.wait_for(r"ready pid=\d+")
 
@@ -174,6 +181,18 @@ class ConsoleInTmux(unittest.TestCase):
         status, s = p.wait_given_back()
         self.assertEqual(status, 0)
         self.assert_given_back(p, s)
+
+    def test_suspend_gives_back_and_continue_takes_over(self):
+        p = self.start(job_control=True)
+        os.kill(p.pid(), 20)  # SIGTSTP
+        s = p.wait_for(r"Stopped")
+        self.assertEqual(p.display("#{alternate_on} #{mouse_any_flag}"), "0 0")
+        self.assertNotIn("Console probe", s)
+        p.key("fg", "Enter")
+        p.wait_for(r"^Console probe")
+        self.assertEqual(p.display("#{alternate_on} #{mouse_any_flag}"), "1 1")
+        p.key("F2")
+        p.expect_event("key=-60 mods=---")
 
     def test_terminal_given_back_on_signals_and_crash(self):
         for how in ("term", "hup", "crash"):
