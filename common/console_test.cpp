@@ -572,6 +572,8 @@ TEST_F(ConsoleTest, TimedToneOpensTheGateForTheTicks) {
   EXPECT_TRUE(con->SpeakerGateOpen());
   EXPECT_EQ(log.back().divisor, 500);
   EXPECT_TRUE(log.back().gate);
+  con->SetSpeakerSink(nullptr);  // the old sink hears the speaker stop
+  EXPECT_FALSE(log.back().gate);
 }
 
 }  // namespace
