@@ -1,4 +1,5 @@
 // The selector end to end: start-up, the browse screen, delivery, shutdown.
+#include <algorithm>
 #include <chrono>
 
 #include "selector_fixture.h"
@@ -80,9 +81,24 @@ TEST_F(Browse, EnterDeliversThroughTheReplyFile) {
 
 TEST_F(Browse, MacrosAreFilledInButTheLastTagKeepsThem) {
   WriteConfig();
-  WriteTags("QL.TAG", {"%Dates", "Sent @@date@@ and @@DATE@@ at @@TIME@@ @@TIME5@"});
+  WriteTags("QL.TAG", {"%Dates", "Sent @@date@@ and @@DATE@@ at @@TIME@@ @@TIME5@",
+                        "On @@DATE1- at @@TIME@@"});
+  SetClockForTests(std::chrono::system_clock::from_time_t(1700000007));
+  DateTime now = Now();
+  hb_->Key(key::kDown);
   hb_->Key(key::kEnter);
   EXPECT_EQ(Run(), 0);
+  // The separator is the token's last character: "-" and "@".
+  std::string hhmmss = TimeText(now);
+  std::replace(hhmmss.begin(), hhmmss.end(), ':', '@');
+  // The record keeps its trailing blanks: the date grew it by two.
+  EXPECT_EQ(ReadRaw(ReplyFile()), PadTo("On " + DateText(now) + " at " + hhmmss, 52) + "\r\n");
+  EXPECT_EQ(ReadRaw("QL30.CFG").substr(kPosLastTagline - 1, 50),
+            PadTo("On @@DATE1- at @@TIME@@", 50));
+  fs::remove(ReplyFile());
+  hb_->Key(key::kEnter);
+  EXPECT_EQ(Run(), 0);
+  SetClockForTests(WallClock());
   std::string line = ReadRaw(ReplyFile());
   EXPECT_EQ(line.find("@@date@@"), std::string::npos);
   EXPECT_EQ(line.find("@@DATE@@"), std::string::npos);
@@ -137,12 +153,17 @@ TEST_F(Browse, QuittingWithoutChangesLeavesTheConfigurationAlone) {
 
 TEST_F(Browse, PermanentSoundSwitchIsWrittenBack) {
   StandardHome(10);
+  std::string before = ReadRaw("QL30.CFG");
   hb_->Key(key::kF4);
-  hb_->Key(key::kEsc);
+  hb_->Key('q');
   EXPECT_EQ(Run(), 0);
   std::string cfg = ReadRaw("QL30.CFG");
   EXPECT_EQ(cfg[0], 1);
   EXPECT_EQ(cfg[10], cfg_.ProgramParams[kTunePlayer]);
+  // Positions 1 and 11 and nothing else.
+  before[0] = 1;
+  before[10] = char(cfg_.ProgramParams[kTunePlayer]);
+  EXPECT_EQ(cfg, before);
 }
 
 TEST_F(Browse, ShiftClickOnTheNoteIconShowsTheSwitchMessage) {
