@@ -51,6 +51,9 @@ constexpr ByNumber kTildeKeys[] = {
     {8, kEnd},  {11, kF1},  {12, kF2},  {13, kF3},  {14, kF4},  {15, kF5},  {17, kF6},
     {18, kF7},  {19, kF8},  {20, kF9},  {21, kF10}, {23, kF11}, {24, kF12}};
 
+// rxvt: SS3 a-d are Ctrl+arrows, CSI a-d Shift+arrows.
+constexpr ByLetter kRxvtArrows[] = {{'a', kUp}, {'b', kDown}, {'c', kRight}, {'d', kLeft}};
+
 // SS3 keypad keys in application keypad mode.
 constexpr char kKeypad[] = "j*k+l,m-n.o/p0q1r2s3t4u5v6w7x8y9X=";
 
@@ -235,6 +238,10 @@ size_t ParseCsi(std::string_view s, Csi& csi) {
       sub = false;
     } else if (c == ':') {
       sub = true;
+    } else if (c == '$' && csi.prefix == 0) {
+      csi.params.push_back(cur);  // rxvt's Shift form of CSI n ~
+      csi.final = c;
+      return i + 1;
     } else if (c >= 0x20 && c <= 0x2F) {
       // intermediate bytes: none of the keys use them
     } else if (c >= 0x40 && c <= 0x7E) {
@@ -262,14 +269,7 @@ size_t KeyDecoder::DecodeOne(std::string_view s, bool final, std::vector<InputEv
     size_t n = DecodeCsi(s, out);
     if (n > 0 || !final) return n;
   } else if (c == 'O' && s.size() >= 3) {
-    char k = s[2];
-    for (const auto& e : kLetterKeys) {
-      if (e.letter == k) out.push_back(NamedKey(e.id, {}));
-    }
-    if (k == 'M') out.push_back(Key(key::kEnter));
-    for (size_t i = 0; kKeypad[i]; i += 2) {
-      if (kKeypad[i] == k) out.push_back(Key(kKeypad[i + 1], {}));
-    }
+    DecodeSs3(s[2], out);
     return 3;
   } else if (c == 'O' && !final) {
     return 0;
@@ -281,10 +281,28 @@ size_t KeyDecoder::DecodeOne(std::string_view s, bool final, std::vector<InputEv
   return 1;
 }
 
+void KeyDecoder::DecodeSs3(char k, std::vector<InputEvent>& out) {
+  for (const auto& e : kLetterKeys) {
+    if (e.letter == k) out.push_back(NamedKey(e.id, {}));
+  }
+  for (const auto& e : kRxvtArrows) {
+    if (e.letter == k) out.push_back(NamedKey(e.id, ShiftState{false, true, false, false}));
+  }
+  if (k == 'M') out.push_back(Key(key::kEnter));
+  for (size_t i = 0; kKeypad[i]; i += 2) {
+    if (kKeypad[i] == k) out.push_back(Key(kKeypad[i + 1], {}));
+  }
+}
+
 size_t KeyDecoder::DecodeCsi(std::string_view s, std::vector<InputEvent>& out) {
   if (s.size() >= 3 && s[2] == 'M') {
     if (s.size() < 6) return 0;
     return DecodeX10Mouse(s, out);
+  }
+  if (s.size() >= 3 && s[2] == '[') {  // the Linux console's F1-F5: CSI [ A-E
+    if (s.size() < 4) return 0;
+    if (s[3] >= 'A' && s[3] <= 'E') out.push_back(NamedKey(NamedId(kF1 + (s[3] - 'A')), {}));
+    return 4;
   }
   Csi csi;
   size_t used = ParseCsi(s, csi);
@@ -302,9 +320,20 @@ size_t KeyDecoder::DecodeCsi(std::string_view s, std::vector<InputEvent>& out) {
     return used;
   }
   ShiftState m = Mods(csi.Param(1, 1));
-  if (csi.final == '~') {
+  // rxvt marks Ctrl, Shift and both by the final byte instead.
+  if (csi.final == '^') m.ctrl = true;
+  if (csi.final == '$') m.shift = true;
+  if (csi.final == '@') m.ctrl = m.shift = true;
+  bool tilde = csi.final == '~' || csi.final == '^' || csi.final == '$' || csi.final == '@';
+  if (tilde) {
     for (const auto& e : kTildeKeys) {
       if (e.n == csi.Param(0, 0)) out.push_back(NamedKey(e.id, m));
+    }
+  } else if (csi.params.size() == 1 && csi.params[0] < 0 && csi.final >= 'a' &&
+             csi.final <= 'd') {
+    ShiftState shift{true, false, false, false};
+    for (const auto& e : kRxvtArrows) {
+      if (e.letter == csi.final) out.push_back(NamedKey(e.id, shift));
     }
   } else if (csi.final == 'Z') {
     out.push_back(Key(key::kShiftTab, ShiftState{true, false, false, false}));
