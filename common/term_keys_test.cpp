@@ -199,3 +199,39 @@ TEST(KeyDecoder, WheelIsIgnoredAndMouseMayBeSplit) {
 
 }  // namespace
 }  // namespace ql3
+
+namespace ql3 {
+namespace {
+
+TEST(KeyDecoder, AnyBytesInAnyPiecesDecodeWithoutGettingStuck) {
+  // Random bytes rich in ESC, [, O, <, digits and ; in random pieces: the
+  // decoder never holds more than one unfinished sequence and a timeout
+  // always empties it.
+  const std::string alphabet = "\x1b\x1b\x1b[[O<M;;0123456789~umAZ\x7f\r\n\xc3\xa9\xe2\x96 a";
+  uint32_t seed = 99;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    KeyDecoder d;
+    std::vector<InputEvent> out;
+    int pieces = int(next(4)) + 1;
+    for (int p = 0; p < pieces; ++p) {
+      std::string bytes;
+      for (uint32_t i = next(12); i > 0; --i) bytes += alphabet[next(uint32_t(alphabet.size()))];
+      d.Feed(bytes, out);
+    }
+    d.Flush(out);
+    EXPECT_FALSE(d.Pending());
+    for (const auto& ev : out) {
+      if (ev.kind == InputEvent::kMouse) {
+        EXPECT_GE(ev.row, 1);
+        EXPECT_GE(ev.col, 1);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ql3
