@@ -16,6 +16,7 @@
 #include "home.h"
 #include "listpick.h"
 #include "ql3subs.h"
+#include "tune.h"
 #include "transform.h"
 
 namespace ql3 {
@@ -105,6 +106,7 @@ struct Selector {
   std::array<uint8_t, 17> savedPalette{};
   std::array<std::array<int, 3>, 16> savedDac{};
   std::string tunePath, framePath;
+  TunePlayerState tunes;
   bool stolenWatch = false;
   bool highlightLast = false;  // STOLEN.TAG grew: show its newest tagline
   ChangeMarks marks;

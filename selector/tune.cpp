@@ -1,16 +1,51 @@
-// The tune player.
+// The tune player: a tune before each hand-over and on W, and F9 for the
+// next tune file of the tag directory.
+#include "music.h"
 #include "selector.h"
+#include "strutil.h"
+#include "sysfile.h"
 
 namespace ql3 {
+namespace {
 
-void PlayTune(Selector&) {
-  // The tune player is not part of this build: delivery goes on silently.
+// The name part of a path, without directory and extension.
+std::string BaseName(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = name.find_last_of('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-}  // namespace ql3
+}  // namespace
 
-namespace ql3 {
+void PlayTune(Selector& s) {
+  if (!s.tuneOn || s.tunes.noTuneFiles) return;
+  if (FileLength(ResolvePath(s.tunePath)) < 0) {
+    Message(s, " " + s.tunePath + "  not found.  Wurlitzer OFF. ", 36);
+    s.tuneOn = false;
+    DrawTopLine(s);
+    return;
+  }
+  std::string title, tune;
+  WURLITZR(s.tunes.wurlitzr, s.tunePath, title, tune);
+  if (s.tunes.wurlitzr.error) {
+    Message(s, " Error found in Wurlitzer tune file ", 36);
+    return;
+  }
+  Message(s, " " + title + " ", 24);
+  PlayMusic(s.con, kTunePrefix + tune, s.tunes.music);
+}
 
-void ChooseTuneFile(Selector&) {}
+void ChooseTuneFile(Selector& s) {
+  s.tunePath = GETTUNEF(s.tunes.files, s.tagDir);
+  if (s.tunePath.empty()) {
+    s.tunes.noTuneFiles = true;
+    Message(s, " No tune files ", 24);
+    return;
+  }
+  Message(s, " " + s.tunePath + " ", 24);
+  s.cfg.TuneFileName = BaseName(s.tunePath);
+  s.marks.tuneFile = true;
+}
 
 }  // namespace ql3

@@ -1,0 +1,21 @@
+// The tune player's run state: the checked tune file, the list F9 steps
+// through and the music player's settings.
+#pragma once
+
+#include "gettunef.h"
+#include "music.h"
+#include "wurlitzr.h"
+
+namespace ql3 {
+
+struct TunePlayerState {
+  WurlitzrState wurlitzr;
+  TuneFileList files;
+  MusicState music;
+  bool noTuneFiles = false;  // F9 found none: no tune plays for the rest of the run
+};
+
+// Every tune starts from the same settings.
+inline constexpr char kTunePrefix[] = "T140MNO3L4";
+
+}  // namespace ql3
