@@ -1,16 +1,23 @@
-// The browse screen's smaller commands: letter jump, colour sets, screen
-// size, random pick, Gruvo and the diagnostic panel.
-#include "selector.h"
+// The browse list as the gadgets redraw it: the same picker call the
+// command loop makes, and the window kept over the current item.
+#include "gadgets.h"
 
 namespace ql3 {
 
-bool ScrollBarClick(Selector&, int, int) { return false; }
-bool FileListLetterJump(Selector&, int) { return false; }
-void LetterJump(Selector&, int) {}
-void DiagnosticPanel(Selector&) {}
-bool ColourSetKey(Selector&, int) { return false; }
-void ScreenSize(Selector&) {}
-bool RandomPick(Selector&) { return false; }
-void Gruvo(Selector&) {}
+int CallPicker(Selector& s, int countEvent) {
+  int ev = countEvent;
+  int wr = 4, wc = 28;
+  LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
+           s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, s.hotMarker, s.listHot,
+           s.barHot, s.Param(kWrapLists));
+  return ev;
+}
+
+void KeepVisible(Selector& s) {
+  int v = s.Visible();
+  if (s.current < s.top) s.top = s.current;
+  if (s.current > s.top + v - 1) s.top = s.current - v + 1;
+  if (s.top < 1) s.top = 1;
+}
 
 }  // namespace ql3

@@ -1,0 +1,40 @@
+// What the browse screen's smaller commands share: the list redraw, the
+// scroll bar's jump and tone, the palette of the set in use and the Gruvo
+// key sequence. Private to the selector's gadgets.
+#pragma once
+
+#include <vector>
+
+#include "selector.h"
+#include "strutil.h"
+
+namespace ql3 {
+
+// One call of the picker on the browse list, with the layout and colours the
+// command loop uses. `countEvent` is the tagline count (draw, then poll
+// once) or kPickDisplayOnly (draw only). Returns the picker's event.
+int CallPicker(Selector& s, int countEvent);
+// Moves the window so that the current item is in it.
+void KeepVisible(Selector& s);
+
+// Puts the thumb on track row `row` and moves current and top to match.
+void JumpToTrackRow(Selector& s, int row);
+// The thumb update of a click on the track: it sounds the clicked row.
+void UpdateThumbAfterClick(Selector& s);
+// Sounds the tone of s.toneRow (sound effects on); with Scroll Lock on the
+// frequency is shown on row R - 1 from column 72.
+void RowTone(Selector& s);
+
+// The set in use's EGA palette into the 16 palette registers (EGA- and
+// VGA-class screens only).
+void SetPaletteRegisters(Selector& s);
+// The set in use's red, green and blue values into the colour registers its
+// EGA palette names (VGA-class screens only); `black` puts 0, 0, 0 instead.
+void SetDacColours(Selector& s, bool black = false);
+
+// The Gruvo letter set and the key sequence typed for the transform menu:
+// "B", 5 to 10 letters of the set, Enter.
+inline constexpr char kGruvoLetters[] = "IJOUALRCWVGYNZHX!P";
+std::vector<int> GruvoKeys(Random& rng);
+
+}  // namespace ql3
