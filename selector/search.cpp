@@ -1,10 +1,165 @@
-// Tag search: the prompt, the in-place search and the search window.
+// Tag search: the prompt on the bottom row, the in-place search and the
+// search window.
+//
+// The search moves every matching record to the front of the table, in
+// file order, and notes in the index table where each one came from; the
+// window then shows records 1 to the match count. Closing the window undoes
+// the swaps in reverse order, so the table is exactly as before.
+#include <utility>
+
+#include "ctlarrow.h"
+#include "delimiters.h"
+#include "lineedit.h"
 #include "selector.h"
+#include "strutil.h"
 
 namespace ql3 {
 
-void SearchTags(Selector&) {}
+namespace {
 
-void CloseSearchWindow(Selector& s) { s.searchCount = 0; }
+struct SearchRules {
+  std::string text;
+  bool foldCase = true;
+  bool wholeWord = false;
+};
+
+// The search text and its prefix: ^ flips whole-word, ` matches case, ~ both.
+SearchRules ReadRules(const Selector& s, int length) {
+  SearchRules r;
+  r.text = s.searchField.substr(0, size_t(length));
+  r.wholeWord = s.Param(kWholeWordSearch) != 0;
+  if (!r.text.empty()) {
+    char p = r.text[0];
+    if (p == '^' || p == '`' || p == '~') {
+      if (p != '^') r.foldCase = false;
+      if (p != '`') r.wholeWord = !r.wholeWord;
+      r.text.erase(0, 1);
+    }
+  }
+  if (r.foldCase) r.text = UpperCase(r.text);
+  return r;
+}
+
+std::string RecordLine(const std::string& record, bool foldCase) {
+  size_t end = record.find_last_not_of(std::string(" \0", 2));
+  std::string line = end == std::string::npos ? std::string() : record.substr(0, end + 1);
+  return foldCase ? UpperCase(line) : line;
+}
+
+// Only the first occurrence counts, whole-word or not.
+bool Matches(const std::string& line, const SearchRules& r) {
+  int p = Find(line, r.text);
+  if (p == 0) return false;
+  if (!r.wholeWord) return true;
+  int last = p + int(r.text.size()) - 1;  // position of the occurrence's last character
+  bool startOk = p == 1 || IsDelimiter(line[size_t(p - 2)]);
+  bool endOk = last == int(line.size()) || IsDelimiter(line[size_t(last)]);
+  return startOk && endOk;
+}
+
+void SwapRecords(TagTable& t, int a, int b) {
+  if (a == b) return;
+  std::swap_ranges(t.data.begin() + ptrdiff_t(a) * kTagWidth,
+                   t.data.begin() + ptrdiff_t(a + 1) * kTagWidth,
+                   t.data.begin() + ptrdiff_t(b) * kTagWidth);
+}
+
+// Moves the matches to the front; returns their number.
+int RunSearch(Selector& s, int length) {
+  SearchRules r = ReadRules(s, length);
+  TagTable& t = s.tags;
+  int matches = 0;
+  for (int b = 1; b <= t.count; ++b) {
+    if (!Matches(RecordLine(t.Record(b), r.foldCase), r)) continue;
+    ++matches;
+    SwapRecords(t, b, matches);
+    t.index[size_t(matches)] = int16_t(b);
+  }
+  return matches;
+}
+
+// The prompt and the line editor; returns the exit key (Esc for a blank
+// text) and the edited length.
+int PromptForText(Selector& s, int& length) {
+  Console& con = s.con;
+  int rows = con.Rows(), cols = con.Cols();
+  int prompt = s.colour[kPromptColor];
+  int at = (cols - 62) / 2;
+  con.HidePointer();
+  con.FillBox(rows, 1, rows, cols, prompt);
+  con.WriteText(rows, at, "Search for: ", prompt);
+  con.ShowPointer();
+  con.MovePointer(rows, at + 37);
+
+  int clears = s.keepSearchText ? 0 : -1;
+  s.keepSearchText = false;
+  int field = at + 12, cursor = field, exitKey = 0;
+  length = 0;
+  for (;;) {
+    int row = rows, col = field;
+    LINEEDIT(con, s.searchField, length, exitKey, 0, 0, prompt, prompt, row, col, cursor, clears);
+    if (exitKey == key::kEnter || exitKey == key::kEsc || exitKey == kMousePrimary ||
+        exitKey == kMouseSecondary)
+      break;
+    CTLARROW(exitKey, field, cursor, s.searchField);
+  }
+  if (length == 0) exitKey = key::kEsc;
+  return exitKey;
+}
+
+void OpenSearchWindow(Selector& s, int matches) {
+  s.savedCount = s.tags.count;
+  s.savedCurrent = s.current;
+  s.savedTop = s.top;
+  s.savedTitle = s.tags.title;
+  s.searchCount = matches;
+  s.current = 1;
+  s.top = 1;
+  s.tags.count = matches;
+  s.tags.title = std::string(matches >= 2 ? "Matches: " : "Match: ") + TrimRight(s.searchField);
+  DrawBrowseScreen(s);
+}
+
+}  // namespace
+
+void SearchTags(Selector& s) {
+  if (s.fileListShown) return;
+  if (s.searchCount > 0) CloseSearchWindow(s);
+  RestoreCoveredTag(s);
+  s.searchField = PadTo(s.searchField, kTagWidth);
+  std::string before = s.searchField;
+
+  int length = 0;
+  int exitKey = PromptForText(s, length);
+  bool cancelled = exitKey == key::kEsc || exitKey == kMouseSecondary;
+  if (cancelled) {
+    s.con.WaitRelease();
+    s.searchField = before;
+  }
+  s.con.FillBox(s.con.Rows(), 1, s.con.Rows(), s.con.Cols(), s.colour[kWindowColor]);
+  if (cancelled) return;
+
+  int matches = RunSearch(s, length);
+  if (matches == 0) {
+    Message(s, " No matching tagline found ", 30);
+    return;
+  }
+  Message(s, " " + NumberToText(matches) + " match" + (matches >= 2 ? "es" : "") + " found ", 27);
+  OpenSearchWindow(s, matches);
+}
+
+void CloseSearchWindow(Selector& s) {
+  if (s.searchCount <= 0) return;
+  RestoreCoveredTag(s);
+  TagTable& t = s.tags;
+  for (int i = s.searchCount; i >= 1; --i) SwapRecords(t, i, t.index[size_t(i)]);
+  s.searchCount = 0;
+  t.count = s.savedCount;
+  s.current = s.savedCurrent;
+  s.top = s.savedTop;
+  t.title = s.savedTitle;
+  s.hotMarker = 0;
+  if (!s.quitting) DrawBrowseScreen(s);
+}
 
 }  // namespace ql3
