@@ -81,8 +81,7 @@ Input Editor::Wait() {
   if (mouse) con_.ShowPointer();
   Input in;
   for (;;) {
-    con_.Present();
-    if (con_.KeyWaiting()) {
+    if (con_.KeyWaiting()) {  // shows the screen, then looks
       in.key = con_.KeyPoll();
       if (in.key != 0) break;
       continue;

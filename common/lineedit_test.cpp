@@ -270,3 +270,51 @@ TEST_F(LineEditTest, FieldOffTheScreenKeepsItsText) {
 
 }  // namespace
 }  // namespace ql3
+
+namespace ql3 {
+namespace {
+
+// Random keys and clicks, the editor called again after every exit as its
+// callers do: nothing outside the field changes and the text keeps its width.
+TEST(LineEditRandom, StaysInsideItsField) {
+  const int kKeys[] = {'a', 'Z', '7', ' ', 1, 8, 13, 27, key::kLeft, key::kRight, key::kHome,
+                       key::kEnd, key::kDel, key::kIns, key::kUp, key::kCtrlLeft,
+                       key::AltLetter('C'), key::AltLetter('R'), 255, 0xE1};
+  for (int col : {1, 11, 75}) {
+    testkit::Rig rig;
+    testkit::FillPattern(rig.con);
+    Screen before = rig.con.screen();
+    uint32_t seed = 12345u + uint32_t(col);
+    auto next = [&seed](uint32_t n) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % n; };
+    for (int i = 0; i < 400; ++i) {
+      if (next(4) == 0) {
+        rig.hb->Click(int(next(27)), int(next(84)), 1 << next(3));
+      } else {
+        rig.hb->Key(kKeys[next(sizeof kKeys / sizeof kKeys[0])]);
+      }
+    }
+    rig.hb->SetIdleLimitTicks(20);
+    std::string text = "0123456789";
+    int length = 0, exit = 0, cursor = col + 3, clears = -1, calls = 0;
+    try {
+      for (;; ++calls) {
+        int row = 25, c = col;
+        LINEEDIT(rig.con, text, length, exit, int(next(2)), int(next(2)), kExit, kEdit, row, c,
+                 cursor, clears);
+        ASSERT_EQ(text.size(), 10u);
+        ASSERT_GE(cursor, col);
+        ASSERT_LE(cursor, col + 9);
+      }
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_GT(calls, 20);
+    for (int r = 1; r <= 25; ++r)
+      for (int c = 1; c <= 80; ++c)
+        if (r != 25 || c < col || c > col + 9) {
+          ASSERT_EQ(rig.con.screen().Get(r, c), before.Get(r, c)) << r << "," << c;
+        }
+  }
+}
+
+}  // namespace
+}  // namespace ql3

@@ -343,3 +343,52 @@ TEST_F(ListPickTest, BadArgumentsStayInBounds) {
 
 }  // namespace
 }  // namespace ql3
+
+namespace ql3 {
+namespace {
+
+// Random keys, clicks and calling values: the picker writes only inside its
+// window and keeps current and top inside the list.
+TEST(ListPickRandom, StaysInsideItsWindow) {
+  const int kKeys[] = {'a', 13, key::kDown, key::kUp, key::kPgUp, key::kPgDn, key::kHome,
+                       key::kEnd, key::kCtrlHome, key::kCtrlEnd, key::kCtrlPgUp,
+                       key::kCtrlPgDn, key::kF1};
+  const int winRow = 20, winCol = 76, rows = 9;  // runs off the bottom and the right
+  testkit::Rig rig;
+  testkit::FillPattern(rig.con);
+  Screen before = rig.con.screen();
+  uint32_t seed = 99;
+  auto next = [&seed](uint32_t n) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % n; };
+  std::string items = Items(15);
+  PickerState st;
+  int current = 1, top = 1;
+  for (int i = 0; i < 600; ++i) {
+    if (next(3) == 0) {
+      rig.hb->Click(winRow + int(next(8)) - 2, winCol + int(next(8)) - 2, 1 << next(3));
+    } else {
+      rig.hb->Key(kKeys[next(sizeof kKeys / sizeof kKeys[0])]);
+    }
+    const int counts[] = {0, 0, 0, 15, 3, 1, 40, kPickDisplayOnly, -7};
+    int event = counts[next(9)];
+    int n = event == 0 || event == kPickDisplayOnly || event < 0 ? -1 : std::min(event, 15);
+    int row = winRow, col = winCol;
+    LISTPICK(rig.con, st, kWidth, items, current, top, event, kNormal, kHigh, rows, row, col, 0,
+             kHot, kHotCur, int(next(2)));
+    if (n > 0) {
+      ASSERT_GE(top, 1);
+      ASSERT_LE(top, n);
+      ASSERT_GE(current, top);
+      ASSERT_LE(current, std::min(n, top + rows - 1));
+    }
+    if (current < 1 || current > 15) current = 1;  // as a caller would after its own moves
+    if (top < 1 || top > 15) top = 1;
+  }
+  for (int r = 1; r <= 25; ++r)
+    for (int c = 1; c <= 80; ++c)
+      if (r < winRow || c < winCol) {
+        ASSERT_EQ(rig.con.screen().Get(r, c), before.Get(r, c)) << r << "," << c;
+      }
+}
+
+}  // namespace
+}  // namespace ql3

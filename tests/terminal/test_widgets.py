@@ -29,7 +29,8 @@ def line(screen, row):
 
 def test_editor_picker_and_question():
     os.environ.setdefault("LANG", "C.UTF-8")
-    t = Tmux(f"env COLORTERM=truecolor {probe}", cwd=tempfile.gettempdir())
+    # The widgets make no sound: keep the audio device out of this test.
+    t = Tmux(f"env COLORTERM=truecolor QL3_SOUND=off {probe}", cwd=tempfile.gettempdir())
     try:
         t.wait_for(r"(?m)^ready")
         t.wait_for(r"(?m)^ {10}hello world")
@@ -52,11 +53,11 @@ def test_editor_picker_and_question():
         check("edit exit=13 text=[Jello world!        ] len=12 cursor=18" in s, "editor result:\n" + s)
 
         # The picker: keys move the highlight, only the rows of the window change.
-        t.wait_for(r"pick current=1 top=1")
+        t.wait_for(r"pick current=1 top=1 last=0")
         t.keys("Down", "Down")
-        t.wait_for(r"pick current=3 top=1\s")
+        t.wait_for(r"pick current=3 top=1 last=0")
         t.keys("PgDn")
-        s = t.wait_for(r"pick current=8 top=6\s")
+        s = t.wait_for(r"pick current=8 top=6 last=0")
         check([line(s, r)[10:17] for r in range(10, 15)] ==
               ["Item 06", "Item 07", "Item 08", "Item 09", "Item 10"], "window:\n" + s)
         check(line(s, 15).strip() == "" and line(s, 17).startswith("pick"), "rows below:\n" + s)
@@ -64,15 +65,15 @@ def test_editor_picker_and_question():
         check(HIGHLIGHT_BG in line(e, 12) and HIGHLIGHT_BG not in line(e, 11),
               "highlight on Item 08 only:\n" + e)
         t.literal("x")
-        t.wait_for(r"pick current=8 top=6 event=120")
+        t.wait_for(r"pick current=8 top=6 last=120")
 
         # A single click moves the highlight; a second one soon after is a
         # double click. Let the double-click delay (8 ticks) pass first.
         time.sleep(0.6)
         click(t, 11, 12)
-        t.wait_for(r"pick current=7 top=6\s")
+        t.wait_for(r"pick current=7 top=6 last=120")
         click(t, 11, 12)
-        t.wait_for(r"pick current=7 top=6 event=1003")
+        t.wait_for(r"pick current=7 top=6 last=1003")
 
         # The question: a click on its Y answers it.
         s = t.wait_for(r"Leave the probe Y/\[N\]\?")

@@ -48,15 +48,14 @@ void PickItem(Console& con) {
   }
   ql3::PickerState st;
   int current = 1, top = 1, event = 12;
-  std::string last;
+  int lastEvent = 0;
   for (;;) {
     int row = 10, col = 11;
     ql3::LISTPICK(con, st, 10, items, current, top, event, 0x17, 0x70, 5, row, col, 0, 0x1E,
                   0x74, 0);
-    std::string now = "pick current=" + std::to_string(current) + " top=" + std::to_string(top);
-    if (event != 0) now += " event=" + std::to_string(event);
-    if (now != last) Status(con, 17, now);
-    last = now;
+    if (event != 0) lastEvent = event;
+    Status(con, 17, "pick current=" + std::to_string(current) + " top=" + std::to_string(top) +
+                        " last=" + std::to_string(lastEvent));
     if (event == 13 || event == ql3::kMouseDoubleClick) break;
     event = 0;
   }
