@@ -356,6 +356,24 @@ TEST_F(Gadgets, FirstGruvoOnlyWarns) {
   EXPECT_EQ(ReplyFile(), "");
 }
 
+TEST_F(Gadgets, SecondGruvoPicksTransformsAndDelivers) {
+  StandardHome(30);
+  std::string tags = ReadRaw("QL.TAG");
+  hb_->Key('g');
+  hb_->Key('g');
+  // The typed keys open the transform menu, transform and deliver. Which
+  // letters come up is the generator's choice (seeded from the clock at
+  // start, which the headless console always starts at tick 0).
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(Saw("Keepa your hands off Gruvo!"));
+  EXPECT_TRUE(Saw(" OK, You asked for it! "));
+  EXPECT_TRUE(Saw(" Hey! We no gamble here! "));
+  ASSERT_NE(ReplyFile(), "");
+  std::string line = ReadRaw(ReplyFile());
+  EXPECT_EQ(ReadRaw("QL30.CFG").substr(kPosLastTagline - 1, 50), line.substr(0, 50));
+  EXPECT_EQ(ReadRaw("QL.TAG"), tags);  // the transformed form is never saved
+}
+
 // Gruvo's later presses, driven on a selector built by hand: what he types
 // is read back from the keyboard buffer.
 class GruvoDirect : public Gadgets {
