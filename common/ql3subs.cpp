@@ -120,6 +120,7 @@ char AskChoice(Console& con, const std::string& question, int pointerCol,
     }
   }
   saved.Restore();
+  con.ShowPointer();  // as the message box does; the pointer stays shown
   return answer;
 }
 
