@@ -185,6 +185,8 @@ bool TransformLoop(Selector& s) {
     if (s.current != before) UpdateThumb(s);
     if (sh.scrollLock) DiagnosticPanel(s);
     if (ev == 0 && s.current == t.EntryIndex) continue;
+    // Keys typed by Gruvo are acted on one by one, slowly enough to watch.
+    if (s.gruvoFeed) con.Pause(8);
 
     ev = TranslateFramerKeys(s, ev, wr, wc);
     if (t.HallOfFrameMode) {

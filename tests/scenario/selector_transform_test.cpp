@@ -317,5 +317,27 @@ TEST_F(Transforms, EditChangesOnlyThePreview) {
   EXPECT_EQ(ReadRaw("QL.TAG"), before);
 }
 
+TEST_F(Transforms, GruvoTypesTransformsAndDeliversOnTheSecondPress) {
+  StandardHome(10);
+  std::string before = ReadRaw("QL.TAG");
+  const std::string handsOff = "Keepa your hands off Gruvo!";
+  spy_->Watch(handsOff);
+  Type({'g'});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(spy_->Count(handsOff), 1);
+  EXPECT_EQ(ReplyFile(), "");
+
+  // The second press picks a tagline and types B, a few transform keys and
+  // Enter. A Z among them swallows the rest into its prompt; the Enter of
+  // the script then delivers.
+  const std::string askedForIt = " OK, You asked for it! ";
+  spy_->Watch(askedForIt);
+  Type({'g', 'g', key::kEnter, key::kEnter, key::kEnter});
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(spy_->Count(askedForIt), 1);
+  EXPECT_NE(ReplyFile(), "");
+  EXPECT_EQ(ReadRaw("QL.TAG"), before);
+}
+
 }  // namespace
 }  // namespace ql3::testing
