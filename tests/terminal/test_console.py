@@ -30,7 +30,7 @@ class Pane:
     count = 0
 
     def __init__(self, env="COLORTERM=truecolor", rows=25, job_control=False):
-        env = "-u NO_COLOR " + env
+        env = f"-u NO_COLOR {env} QL3_SOUND=off"  # the probe makes no sound
         Pane.count += 1
         self.name = f"p{Pane.count}"
         cmd = (f"ulimit -c 0; env {env} {PROBE}; echo probe-exit=$?; "
@@ -209,4 +209,4 @@ class ConsoleInTmux(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
