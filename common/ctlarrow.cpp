@@ -17,8 +17,10 @@ struct CharClasses {
   std::array<bool, 256> separator{};
   std::array<bool, 256> letter{};
   CharClasses() {
-    for (const char* s = kSeparators; *s != 0; ++s) separator[static_cast<unsigned char>(*s)] = true;
-    for (int c = 'A'; c <= 'Z'; ++c) letter[static_cast<size_t>(c)] = letter[static_cast<size_t>(c + 32)] = true;
+    for (const char* s = kSeparators; *s != 0; ++s)
+      separator[static_cast<unsigned char>(*s)] = true;
+    for (int c = 'A'; c <= 'Z'; ++c)
+      letter[static_cast<size_t>(c)] = letter[static_cast<size_t>(c + 32)] = true;
   }
 };
 

@@ -23,10 +23,17 @@ class Editor {
  public:
   Editor(Console& con, const std::string& text, int numbersOnly, int upperCase, int editColour,
          int row, int col)
-      : con_(con), cells_(text), row_(row), col_(col), width_(static_cast<int>(text.size())),
-        edit_(editColour), numbers_(numbersOnly == 1), upper_(upperCase == 1) {
+      : con_(con),
+        cells_(text),
+        row_(row),
+        col_(col),
+        width_(static_cast<int>(text.size())),
+        edit_(editColour),
+        numbers_(numbersOnly == 1),
+        upper_(upperCase == 1) {
     if (upper_) {
-      for (char& c : cells_) c = static_cast<char>(Console::KeyUpper(static_cast<unsigned char>(c)));
+      for (char& c : cells_)
+        c = static_cast<char>(Console::KeyUpper(static_cast<unsigned char>(c)));
     }
     original_ = cells_;
   }
@@ -92,7 +99,8 @@ Input Editor::Wait() {
       clears_ = false;
       continue;
     }
-    if (in.buttons == kButtonLeft || in.buttons == kButtonRight || in.buttons == kButtonMiddle) break;
+    if (in.buttons == kButtonLeft || in.buttons == kButtonRight || in.buttons == kButtonMiddle)
+      break;
   }
   if (mouse) con_.HidePointer();
   return in;
@@ -148,8 +156,8 @@ int Editor::Extended(int code) {
 }
 
 bool NumberKey(int code) {
-  return (code >= '0' && code <= '9') || code == '+' || code == '-' || code == '.' ||
-         code == 'E' || code == 'e';
+  return (code >= '0' && code <= '9') || code == '+' || code == '-' || code == '.' || code == 'E' ||
+         code == 'e';
 }
 
 int Editor::Typed(int code) {

@@ -24,8 +24,9 @@ struct Result {
 class LineEditTest : public ::testing::Test, public Rig {
  protected:
   // Keys: ordinary characters as text, extended keys and mouse through `script`.
-  Result Edit(const std::string& text, int cursor, const std::function<void(HeadlessBackend&)>& script,
-              int clears = 0, int numbers = 0, int upper = 0) {
+  Result Edit(const std::string& text, int cursor,
+              const std::function<void(HeadlessBackend&)>& script, int clears = 0, int numbers = 0,
+              int upper = 0) {
     script(*hb);
     Result r;
     r.text = text;
@@ -56,7 +57,8 @@ TEST_F(LineEditTest, TypeAndEnter) {
 
 TEST_F(LineEditTest, EditColourWhileEditing) {
   Edit("ab", kCol, Keys({13}));
-  const Screen* s = hb->LastShown([](const Screen& sc) { return sc.Get(kRow, kCol).attr == kEdit; });
+  const Screen* s =
+      hb->LastShown([](const Screen& sc) { return sc.Get(kRow, kCol).attr == kEdit; });
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Get(kRow, kCol + 1), (Cell{'b', kEdit}));
 }
@@ -76,9 +78,23 @@ TEST_F(LineEditTest, FirstKeyClears) {
   EXPECT_EQ(r.clears, 0);
   r = Edit("hello", kCol, Keys({key::kRight, 'x', 13}), -1);
   EXPECT_EQ(r.text, "hxllo");
-  r = Edit("hello", kCol, [](HeadlessBackend& h) { h.Click(kRow, kCol + 3); h.Key('x'); h.Key(13); }, -1);
+  r = Edit(
+      "hello", kCol,
+      [](HeadlessBackend& h) {
+        h.Click(kRow, kCol + 3);
+        h.Key('x');
+        h.Key(13);
+      },
+      -1);
   EXPECT_EQ(r.text, "helxo") << "a click in the field ends first-key-clears";
-  r = Edit("hello", kCol, [](HeadlessBackend& h) { h.Click(kRow, kCol); h.Key('x'); h.Key(13); }, -1);
+  r = Edit(
+      "hello", kCol,
+      [](HeadlessBackend& h) {
+        h.Click(kRow, kCol);
+        h.Key('x');
+        h.Key(13);
+      },
+      -1);
   EXPECT_EQ(r.text, "xello") << "also a click on the cursor's own cell";
   r = Edit("hello", kCol, Keys({27}), -1);
   EXPECT_EQ(r.clears, 0);
@@ -107,14 +123,26 @@ TEST_F(LineEditTest, KeysAndExits) {
       {"End of a full field", "abcde", 1, {key::kEnd, 13}, 13, "abcde", 5},
       {"End of a blank field", "     ", 4, {key::kEnd, 13}, 13, "     ", 1},
       {"Alt+C", "hello", 4, {kAltC, 'z', 13}, 13, "z    ", 2},
-      {"Alt+R undoes and keeps the cursor", "hello", 1,
-       {kAltC, 'z', 'z', 'z', kAltR, 13}, 13, "hello", 4},
+      {"Alt+R undoes and keeps the cursor",
+       "hello",
+       1,
+       {kAltC, 'z', 'z', 'z', kAltR, 13},
+       13,
+       "hello",
+       4},
       {"Ctrl+Right is the caller's", "ab cd", 1, {key::kCtrlRight}, -116, "ab cd", 1},
       {"F1", "ab", 1, {key::kF1}, -59, "ab", 1},
       {"Up", "ab", 2, {key::kUp}, -72, "ab", 2},
       {"Alt+X", "ab", 1, {key::AltLetter('X')}, key::AltLetter('X'), "ab", 1},
       {"Esc keeps the changes on screen", "ab", 1, {'z', 27}, 27, "zb", 2},
-      {"a control character is typed", "ab", 1, {1, 13}, 13, "\x01" "b", 2},
+      {"a control character is typed",
+       "ab",
+       1,
+       {1, 13},
+       13,
+       "\x01"
+       "b",
+       2},
       {"cursor clamped into the field", "abc", 40, {'z', 'y'}, 'z', "abz", 3},
   };
   for (const ExitCase& tc : cases) {
@@ -182,7 +210,11 @@ TEST_F(LineEditTest, NumbersOnlyAndUpperCase) {
 }
 
 TEST_F(LineEditTest, MouseInsideAndOutsideTheField) {
-  Result r = Edit("hello", kCol, [](HeadlessBackend& h) { h.Click(kRow, kCol + 3); h.Key('x'); h.Key(13); });
+  Result r = Edit("hello", kCol, [](HeadlessBackend& h) {
+    h.Click(kRow, kCol + 3);
+    h.Key('x');
+    h.Key(13);
+  });
   EXPECT_EQ(r.text, "helxo");
 
   r = Edit("hello", kCol, [](HeadlessBackend& h) { h.Click(kRow + 2, 40); });
@@ -204,7 +236,10 @@ TEST_F(LineEditTest, MouseInsideAndOutsideTheField) {
   EXPECT_EQ(r.row, 1);
 
   con.SetLeftHanded(true);
-  r = Edit("hello", kCol, [](HeadlessBackend& h) { h.Click(kRow, kCol + 2, kButtonRight); h.Key(13); });
+  r = Edit("hello", kCol, [](HeadlessBackend& h) {
+    h.Click(kRow, kCol + 2, kButtonRight);
+    h.Key(13);
+  });
   EXPECT_EQ(r.exit, 13) << "left-handed: the right button is the primary one";
   EXPECT_EQ(r.cursor, kCol + 2);
 }
@@ -277,15 +312,35 @@ namespace {
 // Random keys and clicks, the editor called again after every exit as its
 // callers do: nothing outside the field changes and the text keeps its width.
 TEST(LineEditRandom, StaysInsideItsField) {
-  const int kKeys[] = {'a', 'Z', '7', ' ', 1, 8, 13, 27, key::kLeft, key::kRight, key::kHome,
-                       key::kEnd, key::kDel, key::kIns, key::kUp, key::kCtrlLeft,
-                       key::AltLetter('C'), key::AltLetter('R'), 255, 0xE1};
+  const int kKeys[] = {'a',
+                       'Z',
+                       '7',
+                       ' ',
+                       1,
+                       8,
+                       13,
+                       27,
+                       key::kLeft,
+                       key::kRight,
+                       key::kHome,
+                       key::kEnd,
+                       key::kDel,
+                       key::kIns,
+                       key::kUp,
+                       key::kCtrlLeft,
+                       key::AltLetter('C'),
+                       key::AltLetter('R'),
+                       255,
+                       0xE1};
   for (int col : {1, 11, 75}) {
     testkit::Rig rig;
     testkit::FillPattern(rig.con);
     Screen before = rig.con.screen();
     uint32_t seed = 12345u + uint32_t(col);
-    auto next = [&seed](uint32_t n) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % n; };
+    auto next = [&seed](uint32_t n) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 8) % n;
+    };
     for (int i = 0; i < 400; ++i) {
       if (next(4) == 0) {
         rig.hb->Click(int(next(27)), int(next(84)), 1 << next(3));

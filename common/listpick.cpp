@@ -13,10 +13,13 @@ struct Records {
   int recWidth = 0;
   int cellWidth = 0;
   int Available() const {
-    return recWidth > 0 ? static_cast<int>(std::min<size_t>(block.size() / static_cast<size_t>(recWidth), 1u << 24)) : 0;
+    return recWidth > 0 ? static_cast<int>(std::min<size_t>(
+                              block.size() / static_cast<size_t>(recWidth), 1u << 24))
+                        : 0;
   }
   std::string_view Item(int i) const {
-    return block.substr(static_cast<size_t>(i - 1) * static_cast<size_t>(recWidth), static_cast<size_t>(recWidth));
+    return block.substr(static_cast<size_t>(i - 1) * static_cast<size_t>(recWidth),
+                        static_cast<size_t>(recWidth));
   }
 };
 
@@ -31,8 +34,16 @@ class Picker {
  public:
   Picker(Console& con, PickerState& st, const Records& recs, int& current, int& top, int rows,
          int winRow, int winCol, const Look& look, bool wrap)
-      : con_(con), st_(st), recs_(recs), current_(current), top_(top), rows_(std::clamp(rows, 1, kMaxRows)),
-        winRow_(winRow), winCol_(winCol), look_(look), wrap_(wrap) {}
+      : con_(con),
+        st_(st),
+        recs_(recs),
+        current_(current),
+        top_(top),
+        rows_(std::clamp(rows, 1, kMaxRows)),
+        winRow_(winRow),
+        winCol_(winCol),
+        look_(look),
+        wrap_(wrap) {}
 
   void Reset();
   void Draw();
@@ -137,17 +148,34 @@ void Picker::PageDown() {
 // True when the picker handles the key itself.
 bool Picker::Move(int code) {
   switch (code) {
-    case key::kDown: Down(); break;
-    case key::kUp: Up(); break;
+    case key::kDown:
+      Down();
+      break;
+    case key::kUp:
+      Up();
+      break;
     case key::kHome:
-    case key::kCtrlPgUp: current_ = top_; break;
+    case key::kCtrlPgUp:
+      current_ = top_;
+      break;
     case key::kEnd:
-    case key::kCtrlPgDn: current_ = Bottom(); break;
-    case key::kCtrlHome: GoFirst(); break;
-    case key::kCtrlEnd: GoLast(); break;
-    case key::kPgUp: PageUp(); break;
-    case key::kPgDn: PageDown(); break;
-    default: return false;
+    case key::kCtrlPgDn:
+      current_ = Bottom();
+      break;
+    case key::kCtrlHome:
+      GoFirst();
+      break;
+    case key::kCtrlEnd:
+      GoLast();
+      break;
+    case key::kPgUp:
+      PageUp();
+      break;
+    case key::kPgDn:
+      PageDown();
+      break;
+    default:
+      return false;
   }
   return true;
 }
@@ -167,7 +195,8 @@ int Picker::Click(int row, int col, int& mouseRow, int& mouseCol) {
   bool dbl = false;
   if (st_.upSincePress) {
     uint16_t now = con_.Ticks();
-    dbl = static_cast<uint16_t>(now - st_.lastPress) < static_cast<unsigned>(con_.DoubleClickTicks());
+    dbl =
+        static_cast<uint16_t>(now - st_.lastPress) < static_cast<unsigned>(con_.DoubleClickTicks());
     st_.lastPress = now;
     st_.upSincePress = false;
     st_.clickState = dbl ? 2 : 1;
@@ -264,7 +293,8 @@ void LISTPICK(Console& con, PickerState& st, const std::vector<std::string>& ite
                 items.front().find(static_cast<char>(hotMarker)) != std::string::npos;
   std::string block;
   block.reserve(width * items.size());
-  for (const std::string& s : items) block += s.substr(0, width) + std::string(width - std::min(width, s.size()), ' ');
+  for (const std::string& s : items)
+    block += s.substr(0, width) + std::string(width - std::min(width, s.size()), ' ');
   Records recs{block, static_cast<int>(width), static_cast<int>(width) - (marked ? 1 : 0)};
   Look look{normalAttr, highlightAttr, hotMarker, hotAttr, hotCurrentAttr};
   Run(con, st, recs, current, top, countEvent, visibleRows, windowRow, windowCol, look, wrap);

@@ -65,7 +65,8 @@ TEST_F(ListPickTest, ShortListLeavesTheRowsBelow) {
     EXPECT_EQ(AttrOf(i), i == 2 ? kHigh : kNormal);
   }
   for (int r = kWinRow + 3; r <= 25; ++r)
-    for (int c = 1; c <= 80; ++c) ASSERT_EQ(con.screen().Get(r, c), before.Get(r, c)) << r << "," << c;
+    for (int c = 1; c <= 80; ++c)
+      ASSERT_EQ(con.screen().Get(r, c), before.Get(r, c)) << r << "," << c;
   EXPECT_EQ(con.screen().Get(kWinRow, kWinCol + kWidth), before.Get(kWinRow, kWinCol + kWidth));
 }
 
@@ -299,7 +300,8 @@ TEST_F(ListPickTest, StringListForm) {
   hb->Wait(20);
   hb->Click(kWinRow + 1, kWinCol + 5);  // the item width is 5
   p.event = 0;
-  do call(); while (hb->Pending() > 0 && p.event == 0);
+  do call();
+  while (hb->Pending() > 0 && p.event == 0);
   EXPECT_EQ(p.event, 1000);
   EXPECT_EQ(p.col, kWinCol + 5);
   p.row = kWinRow;  // the picker wrote the click back: the caller resets it
@@ -307,7 +309,8 @@ TEST_F(ListPickTest, StringListForm) {
   hb->Wait(1);
   hb->Click(kWinRow + 1, kWinCol + 4);
   p.event = 0;
-  do call(); while (hb->Pending() > 0 && p.event == 0);
+  do call();
+  while (hb->Pending() > 0 && p.event == 0);
   EXPECT_EQ(p.event, 0);
   EXPECT_EQ(p.current, 2);
 }
@@ -350,15 +353,19 @@ namespace {
 // Random keys, clicks and calling values: the picker writes only inside its
 // window and keeps current and top inside the list.
 TEST(ListPickRandom, StaysInsideItsWindow) {
-  const int kKeys[] = {'a', 13, key::kDown, key::kUp, key::kPgUp, key::kPgDn, key::kHome,
-                       key::kEnd, key::kCtrlHome, key::kCtrlEnd, key::kCtrlPgUp,
-                       key::kCtrlPgDn, key::kF1};
+  const int kKeys[] = {
+      'a',        13,        key::kDown,     key::kUp,      key::kPgUp,     key::kPgDn,
+      key::kHome, key::kEnd, key::kCtrlHome, key::kCtrlEnd, key::kCtrlPgUp, key::kCtrlPgDn,
+      key::kF1};
   const int winRow = 20, winCol = 76, rows = 9;  // runs off the bottom and the right
   testkit::Rig rig;
   testkit::FillPattern(rig.con);
   Screen before = rig.con.screen();
   uint32_t seed = 99;
-  auto next = [&seed](uint32_t n) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % n; };
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
   std::string items = Items(15);
   PickerState st;
   int current = 1, top = 1;

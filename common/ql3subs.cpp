@@ -153,7 +153,8 @@ std::string CentredField(const std::string& text, int width, int& offset) {
   std::string field(static_cast<size_t>(width), ' ');
   for (int i = 0; i < width; ++i) {
     int src = i - offset;
-    if (src >= 0 && src < static_cast<int>(text.size())) field[static_cast<size_t>(i)] = text[static_cast<size_t>(src)];
+    if (src >= 0 && src < static_cast<int>(text.size()))
+      field[static_cast<size_t>(i)] = text[static_cast<size_t>(src)];
   }
   return field;
 }
@@ -178,7 +179,8 @@ void MenuButton(Console& con, int row, int col, int width, const std::string& la
   // The hot text stays inside the field even when the label does not fit.
   for (size_t i = 0; i < l.hot.size(); ++i) {
     int at = offset + l.hotStart + static_cast<int>(i);
-    if (at >= 0 && at < width) con.WriteChar(row, col + at, static_cast<uint8_t>(l.hot[i]), hotColour);
+    if (at >= 0 && at < width)
+      con.WriteChar(row, col + at, static_cast<uint8_t>(l.hot[i]), hotColour);
   }
   con.WriteText(row + 1, col + 1, lowerEdge, shadowAttr);
   con.WriteChar(row, col + width, 220, shadowAttr);
@@ -195,9 +197,13 @@ void ReplaceAll(std::string& text, const std::string& find, const std::string& r
 
 // ---- Speaker ----
 
-void StartSound(Console& con) { con.SpeakerGate(true); }
+void StartSound(Console& con) {
+  con.SpeakerGate(true);
+}
 
-void EndSound(Console& con) { con.SpeakerGate(false); }
+void EndSound(Console& con) {
+  con.SpeakerGate(false);
+}
 
 void Tone(Console& con, long f) {
   if (f == 0) return;

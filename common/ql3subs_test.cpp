@@ -94,20 +94,52 @@ struct AskCase {
 TEST_F(Ql3SubsTest, AskChoiceAnswers) {
   const std::string q = "Confirm tagline deletion Y/[N]?";
   const AskCase cases[] = {
-      {"y", [](HeadlessBackend& h) { h.Wait(1); h.Key('y'); }, 'Y'},
-      {"Y", [](HeadlessBackend& h) { h.Wait(1); h.Key('Y'); }, 'Y'},
-      {"Enter", [](HeadlessBackend& h) { h.Wait(1); h.Key(13); }, 'N'},
-      {"click Y", [](HeadlessBackend& h) { h.Wait(1); h.Click(8, 51); }, 'Y'},
-      {"click N", [](HeadlessBackend& h) { h.Wait(1); h.Click(8, 54); }, 'N'},
+      {"y",
+       [](HeadlessBackend& h) {
+         h.Wait(1);
+         h.Key('y');
+       },
+       'Y'},
+      {"Y",
+       [](HeadlessBackend& h) {
+         h.Wait(1);
+         h.Key('Y');
+       },
+       'Y'},
+      {"Enter",
+       [](HeadlessBackend& h) {
+         h.Wait(1);
+         h.Key(13);
+       },
+       'N'},
+      {"click Y",
+       [](HeadlessBackend& h) {
+         h.Wait(1);
+         h.Click(8, 51);
+       },
+       'Y'},
+      {"click N",
+       [](HeadlessBackend& h) {
+         h.Wait(1);
+         h.Click(8, 54);
+       },
+       'N'},
       {"Esc, F1, x, clicks elsewhere, then n",
        [](HeadlessBackend& h) {
-         h.Wait(1); h.Key(27);
-         h.Wait(1); h.Key(key::kF1);
-         h.Wait(1); h.Key('x');
-         h.Wait(1); h.Click(8, 30);                // the "i" of "Confirm"
-         h.Wait(1); h.Click(8, 51, kButtonRight);  // secondary on the Y
-         h.Wait(1); h.Click(8, 51, kButtonMiddle);
-         h.Wait(1); h.Key('n');
+         h.Wait(1);
+         h.Key(27);
+         h.Wait(1);
+         h.Key(key::kF1);
+         h.Wait(1);
+         h.Key('x');
+         h.Wait(1);
+         h.Click(8, 30);  // the "i" of "Confirm"
+         h.Wait(1);
+         h.Click(8, 51, kButtonRight);  // secondary on the Y
+         h.Wait(1);
+         h.Click(8, 51, kButtonMiddle);
+         h.Wait(1);
+         h.Key('n');
        },
        'N'},
   };

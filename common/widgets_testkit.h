@@ -43,8 +43,9 @@ inline std::string TextAt(Console& con, int row, int col, int n) {
 inline void FillPattern(Console& con) {
   for (int r = 1; r <= con.Rows(); ++r)
     for (int c = 1; c <= con.Cols(); ++c)
-      con.screen().Set(r, c, Cell{static_cast<uint8_t>('a' + (r * 7 + c) % 26),
-                                  static_cast<uint8_t>(1 + (r + c) % 14)});
+      con.screen().Set(r, c,
+                       Cell{static_cast<uint8_t>('a' + (r * 7 + c) % 26),
+                            static_cast<uint8_t>(1 + (r + c) % 14)});
 }
 
 // A console on a recording backend; `hb` scripts it.

@@ -34,8 +34,9 @@ void EditField(Console& con) {
     if (exit != ql3::key::kCtrlLeft && exit != ql3::key::kCtrlRight) break;
   }
   con.PaintBox(row, col, row, col + 19, 0x07);
-  Status(con, 7, "edit exit=" + std::to_string(exit) + " text=[" + text + "] len=" +
-                     std::to_string(length) + " cursor=" + std::to_string(cursor));
+  Status(con, 7,
+         "edit exit=" + std::to_string(exit) + " text=[" + text +
+             "] len=" + std::to_string(length) + " cursor=" + std::to_string(cursor));
 }
 
 // Twelve items in a five-row window at (10, 11), until Enter or a double click.
@@ -51,11 +52,12 @@ void PickItem(Console& con) {
   int lastEvent = 0;
   for (;;) {
     int row = 10, col = 11;
-    ql3::LISTPICK(con, st, 10, items, current, top, event, 0x17, 0x70, 5, row, col, 0, 0x1E,
-                  0x74, 0);
+    ql3::LISTPICK(con, st, 10, items, current, top, event, 0x17, 0x70, 5, row, col, 0, 0x1E, 0x74,
+                  0);
     if (event != 0) lastEvent = event;
-    Status(con, 17, "pick current=" + std::to_string(current) + " top=" + std::to_string(top) +
-                        " last=" + std::to_string(lastEvent));
+    Status(con, 17,
+           "pick current=" + std::to_string(current) + " top=" + std::to_string(top) +
+               " last=" + std::to_string(lastEvent));
     if (event == 13 || event == ql3::kMouseDoubleClick) break;
     event = 0;
   }
