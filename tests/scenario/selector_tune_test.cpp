@@ -1,0 +1,220 @@
+// The tune player end to end: W, F9 and the tune before a hand-over, with
+// the messages as they appear on the screen and the speaker as it sounds.
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "music.h"
+#include "selector_fixture.h"
+#include "strutil.h"
+#include "wurlitzr.h"
+
+namespace ql3::testing {
+namespace {
+
+constexpr double kTickMicros = 1e6 / 18.2065;
+
+std::string Replaced(std::string s, const std::string& from, const std::string& to) {
+  for (size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+    s.replace(p, from.size(), to);
+  return s;
+}
+
+// Row 8 (where the message box opens) each time the screen is shown.
+class MessageCamera : public HeadlessBackend {
+ public:
+  struct Shot {
+    uint64_t micros;
+    std::string row8;
+  };
+  void Present(const Frame& frame) override {
+    HeadlessBackend::Present(frame);
+    std::string row;
+    for (int c = 1; c <= frame.screen->Cols(); ++c) row += char(frame.screen->Get(8, c).ch);
+    shots.push_back({NowMicros(), row});
+  }
+  std::vector<Shot> shots;
+};
+
+struct Edge {
+  uint64_t micros;
+  bool gate;
+  uint16_t divisor;
+};
+
+class SpeakerLog : public SpeakerSink {
+ public:
+  explicit SpeakerLog(std::vector<Edge>& out) : out_(out) {}
+  void Change(uint64_t micros, bool gate, uint16_t divisor) override {
+    if (out_.empty() || out_.back().gate != gate || (gate && out_.back().divisor != divisor))
+      out_.push_back({micros, gate, divisor});
+  }
+
+ private:
+  std::vector<Edge>& out_;
+};
+
+class TunePlayer : public SelectorHome {
+ protected:
+  TunePlayer() {
+    camera_ = new MessageCamera;
+    hb_ = camera_;
+    con_.reset(new Console(std::unique_ptr<Backend>(camera_)));
+    con_->SetSpeakerSink(std::make_unique<SpeakerLog>(speaker_));
+  }
+  void SetUp() override {
+    SelectorHome::SetUp();
+    cfg_.ProgramParams[kTunePlayer] = 1;
+  }
+
+  void WriteTunes(const std::string& name, const std::vector<std::string>& lines) {
+    WriteTags(name, lines);
+  }
+
+  // How long (in ticks) each showing of `text` stayed on the screen.
+  std::vector<double> Shown(const std::string& text) {
+    std::vector<double> out;
+    const auto& s = camera_->shots;
+    for (size_t i = 0; i < s.size(); ++i) {
+      bool on = s[i].row8.find(text) != std::string::npos;
+      bool before = i > 0 && s[i - 1].row8.find(text) != std::string::npos;
+      if (!on || before) continue;
+      size_t j = i;
+      while (j < s.size() && s[j].row8.find(text) != std::string::npos) ++j;
+      double until = j < s.size() ? double(s[j].micros) : double(hb_->NowMicros());
+      out.push_back((until - double(s[i].micros)) / kTickMicros);
+    }
+    return out;
+  }
+
+  std::vector<Edge> Openings() {
+    std::vector<Edge> out;
+    for (const auto& e : speaker_)
+      if (e.gate) out.push_back(e);
+    return out;
+  }
+
+  bool TuneIconOn() { return con_->ReadAttr(1, 3) == cfg_.Colors[1][kMenuHotColor]; }
+
+  MessageCamera* camera_;
+  std::vector<Edge> speaker_;
+};
+
+TEST_F(TunePlayer, MissingTuneFileTurnsThePlayerOffForTheRun) {
+  StandardHome(5);
+  hb_->Key('w');
+  hb_->Key(key::kEnter);
+  EXPECT_EQ(Run(), 0);
+  auto shown = Shown(" ./QL3.TUN  not found.  Wurlitzer OFF. ");
+  ASSERT_EQ(shown.size(), 1u);  // the hand-over after it plays nothing
+  EXPECT_NEAR(shown[0], 36, 1);
+  EXPECT_TRUE(Openings().empty());
+  EXPECT_EQ(ReadRaw(ReplyFile()), PadTo("Tagline 1", 50) + "\r\n");
+  // Off for this run only: the configuration keeps the player on.
+  EXPECT_EQ(ReadRaw("QL30.CFG")[kPosTunePlayer - 1], 1);
+}
+
+TEST_F(TunePlayer, TheTuneIconGoesOffWithTheMessage) {
+  StandardHome(5);
+  hb_->Key('w');
+  EXPECT_EQ(Run(), -1);
+  EXPECT_FALSE(TuneIconOn());
+}
+
+TEST_F(TunePlayer, BadTuneFileIsReportedOnEveryRequest) {
+  StandardHome(5);
+  WriteTunes("QL3.TUN", {"[Scale]", "CDE"});  // no "[EOF]"
+  hb_->Key('w');
+  hb_->Key('w');
+  EXPECT_EQ(Run(), -1);
+  auto shown = Shown(" Error found in Wurlitzer tune file ");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NEAR(shown[0], 36, 1);
+  EXPECT_TRUE(Openings().empty());
+  EXPECT_TRUE(TuneIconOn());
+}
+
+TEST_F(TunePlayer, NoTuneFilesForF9StopsTheTunesForTheRun) {
+  StandardHome(5);
+  WriteTunes("QL3.TXT", {"[Scale]", "CDE", "[EOF]"});
+  hb_->Key(key::kF9);
+  hb_->Key('w');
+  EXPECT_EQ(Run(), -1);
+  auto shown = Shown(" No tune files ");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(shown[0], 24, 1);
+  EXPECT_TRUE(Shown("not found").empty());
+  EXPECT_TRUE(Openings().empty());
+}
+
+TEST_F(TunePlayer, TitleThenTuneBeforeTheHandOver) {
+  StandardHome(5);
+  WriteTunes("QL3.TUN", {" [Scale] ", "cde", "[EOF]"});
+  hb_->Key(key::kDown);
+  hb_->Key(key::kEnter);
+  EXPECT_EQ(Run(), 0);
+  auto shown = Shown("  [Scale]  ");  // the line as read, one blank each side
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(shown[0], 24, 1);
+  auto notes = Openings();
+  ASSERT_EQ(notes.size(), 3u);
+  const long hz[3] = {523, 587, 659};
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(notes[i].divisor, kMusicDividend / hz[i]) << i;
+  // Each note sounds 383 of its 438 units of 1/54 tick.
+  const double unit = kTickMicros / 54;
+  for (size_t i = 0; i < speaker_.size(); ++i) {
+    if (!speaker_[i].gate) continue;
+    ASSERT_LT(i + 1, speaker_.size());
+    EXPECT_NEAR(double(speaker_[i + 1].micros - speaker_[i].micros), 383 * unit, 5);
+  }
+  EXPECT_NEAR(double(notes[2].micros - notes[0].micros), 2 * 438 * unit, 10);
+  EXPECT_EQ(ReadRaw(ReplyFile()), PadTo("Tagline 2", 50) + "\r\n");
+}
+
+TEST_F(TunePlayer, TheTuneIsNotPlayedWhileThePlayerIsOff) {
+  cfg_.ProgramParams[kTunePlayer] = 0;
+  StandardHome(5);
+  WriteTunes("QL3.TUN", {"[Scale]", "CDE", "[EOF]"});
+  hb_->Key('w');
+  hb_->Key(key::kEnter);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(Shown("[Scale]").empty());
+  EXPECT_TRUE(Openings().empty());
+  EXPECT_FALSE(ReplyFile().empty());
+}
+
+TEST_F(TunePlayer, F9ChoosesTheNextTuneFileAndKeepsItsName) {
+  StandardHome(5);
+  WriteTunes("QL3.TUN", {"[Mine]", "CDE", "[EOF]"});
+  WriteTunes("BELLS.TUN", {"[Bells]", "L8GFEDC", "[EOF]"});
+  hb_->Key(key::kF9);
+  hb_->Key('w');
+  hb_->Key(key::kEsc);
+  EXPECT_EQ(Run(), 0);
+  auto shown = Shown(" ./BELLS.TUN ");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(shown[0], 24, 1);
+  EXPECT_EQ(Shown(" [Bells] ").size(), 1u);
+  EXPECT_EQ(Openings().size(), 5u);
+  EXPECT_EQ(ReadRaw("QL30.CFG").substr(kPosTuneFileName - 1, 8), "BELLS   ");
+}
+
+// The demo home's tune file: CR LF lines, every tune good to play.
+TEST(ShippedTunes, AreAGoodTuneFile) {
+  fs::path file = fs::path(__FILE__).parent_path() / "../../data/home/QL3.TUN";
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes.substr(bytes.size() - 7), "[EOF]\r\n");
+  EXPECT_EQ(Replaced(bytes, "\r\n", "").find_first_of("\r\n"), std::string::npos);
+  WurlitzrState st;
+  std::string title, tune;
+  WURLITZR(st, file.string(), title, tune);
+  EXPECT_FALSE(st.error);
+  EXPECT_GE(st.tunes, 3);
+}
+
+}  // namespace
+}  // namespace ql3::testing
