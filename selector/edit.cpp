@@ -1,10 +1,132 @@
-// Editing, inserting and deleting taglines.
+// Editing, inserting and deleting taglines in the table.
+//
+// A refused command says why in the message box and changes nothing. The
+// table is only marked changed here; the save offer writes it back.
+#include <algorithm>
+
+#include "ctlarrow.h"
+#include "lineedit.h"
 #include "selector.h"
 
 namespace ql3 {
 
-void EditTag(Selector& s) { s.insertMode = false; }
+namespace {
 
-void DeleteTag(Selector&) {}
+// Draws the tagline window's rows now, without reading an event.
+void DrawList(Selector& s) {
+  int ev = kPickDisplayOnly;
+  int wr = 4, wc = 28;
+  LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
+           s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, s.hotMarker, s.listHot,
+           s.barHot, s.Param(kWrapLists));
+}
+
+// Why the edit command may not run; empty when it may.
+std::string EditRefusal(const Selector& s, bool insert, int& ticks) {
+  ticks = 36;
+  if (s.lastTagShown) return " Cannot Edit or Insert when 'Last Tag' displayed ";
+  if (s.tags.editingDisabled) return " Truncated or R/O file: cannot edit or insert tags ";
+  if (s.searchCount > 0) return " Can't edit or add tag in search window ";
+  if (insert && s.tags.count >= s.tags.capacity) {
+    ticks = 27;
+    return " Insufficient memory to insert new tag ";
+  }
+  return "";
+}
+
+// Opens a blank record at the highlighted place.
+void InsertBlank(Selector& s) {
+  TagTable& t = s.tags;
+  int old = t.count;
+  size_t at = size_t(s.current) * kTagWidth;
+  size_t end = size_t(old + 1) * kTagWidth;
+  t.data.insert(at, std::string(kTagWidth, ' '));
+  t.data.erase(end + kTagWidth, kTagWidth);  // the blank record after the last one
+  t.count = old + 1;
+  int window = s.con.Rows() - 5;
+  if (old < window && (old > 2 || t.count < window)) DrawBrowseScreen(s);
+  DrawList(s);
+}
+
+// Takes the highlighted record out; the records after it move up.
+void RemoveCurrent(Selector& s) {
+  TagTable& t = s.tags;
+  size_t at = size_t(s.current) * kTagWidth;
+  t.data.erase(at, kTagWidth);
+  t.data.insert(size_t(t.count) * kTagWidth, std::string(kTagWidth, ' '));
+  --t.count;
+  s.current = std::min(s.current, t.count);
+  DrawBrowseScreen(s);
+  int v = s.Visible();
+  s.top = std::clamp(s.top, std::max(1, s.current - v + 1), s.current);
+  s.top = std::max(1, std::min(s.top, t.count - v + 1));
+  DrawList(s);
+}
+
+// Runs the line editor on the highlighted row until Enter, Esc or a
+// primary or secondary click; word-wise motion in between.
+int EditRow(Selector& s, std::string& text, int& length) {
+  int row = 4 + (s.current - s.top);
+  s.con.MovePointer(row, 77);
+  int cursor = 28, clears = 0, exitKey = 0;
+  for (;;) {
+    int r = row, c = 28;
+    LINEEDIT(s.con, text, length, exitKey, 0, 0, s.colour[kTagColor], s.colour[kEditColor], r, c,
+             cursor, clears);
+    if (exitKey == key::kEnter || exitKey == key::kEsc || exitKey == kMousePrimary ||
+        exitKey == kMouseSecondary)
+      return exitKey;
+    CTLARROW(exitKey, 28, cursor, text);
+  }
+}
+
+}  // namespace
+
+void EditTag(Selector& s) {
+  bool insert = s.insertMode;
+  s.insertMode = false;
+  if (s.fileListShown) return;
+  int ticks = 0;
+  std::string refusal = EditRefusal(s, insert, ticks);
+  if (!refusal.empty()) {
+    Message(s, refusal, ticks);
+    return;
+  }
+  if (insert) InsertBlank(s);
+
+  std::string text = s.tags.Record(s.current);
+  const std::string before = text;
+  int length = 0;
+  int exitKey = EditRow(s, text, length);
+  if (exitKey == key::kEnter || exitKey == kMousePrimary) {
+    if (!insert || text != before) s.tags.edited = true;
+    s.tags.SetRecord(s.current, text.substr(0, size_t(length)));
+  } else if (insert) {
+    RemoveCurrent(s);
+  }
+  s.redraw = true;
+  s.con.WaitRelease();
+}
+
+void DeleteTag(Selector& s) {
+  if (s.searchCount > 0 || s.fileListShown) return;
+  if (s.lastTagShown) {
+    Message(s, " Cannot delete 'Last Tag' ", 36);
+    return;
+  }
+  if (s.tags.editingDisabled) {
+    Message(s, " Truncated or R/O file: cannot delete tag ", 36);
+    return;
+  }
+  if (s.tags.count < 2) {
+    Message(s, " Yo! You can't take away my _only_ tag line! ", 36);
+    return;
+  }
+  char answer = AskChoice(s.con, "Confirm tagline deletion Y/[N]?", 24, "YN", 'N', s.con.Cols(),
+                          s.colour[kPromptColor]);
+  if (answer != 'Y') return;
+  RemoveCurrent(s);
+  s.tags.deleted = true;
+}
 
 }  // namespace ql3

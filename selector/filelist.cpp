@@ -1,12 +1,123 @@
 // The tag-file list: choosing another tag file by its title.
+//
+// While the list is up its entry titles stand in the first records of the
+// tagline table, so the picker shows them like taglines; the records they
+// cover are set aside and put back when the list is left without opening.
+#include <algorithm>
+
+#include "bufinxx.h"
 #include "selector.h"
+#include "strutil.h"
+#include "sysfile.h"
+#include "tagfile.h"
 
 namespace ql3 {
 
-void ShowTagFileList(Selector&) {}
+namespace {
 
-void OpenListedFile(Selector&) {}
+const char kListTitle[] = "Select new TagFile";
 
-void LeaveFileList(Selector& s) { s.fileListShown = false; }
+// The first line of a tag file, up to its first CR.
+std::string FirstLine(const std::string& path) {
+  LineReader reader;
+  int eof = 0;
+  std::string line = BUFINXX(reader, path, eof);
+  if (eof == 0) BUFINXX(reader, "", eof);  // closes the file
+  return line;
+}
+
+// Every non-empty tag file of the directory, sorted by hot letter; no more
+// than the table has records for.
+std::vector<TagFileEntry> BuildList(const Selector& s) {
+  std::vector<TagFileEntry> list;
+  int untitled = 0;
+  for (const std::string& name : ListMatches(s.tagDir + "*.TAG")) {
+    if (int(list.size()) >= s.tags.capacity) break;
+    std::string path = s.tagDir + name;
+    if (FileLength(path) <= 0) continue;
+    std::string line = FirstLine(path);
+    TagFileEntry e;
+    e.fileName = UpperCase(name);
+    if (line.find('%') != std::string::npos) {
+      e.title = PadTo(line, kTagWidth);
+      e.hot = HotLetter(line);
+    } else {
+      std::string n = std::to_string(++untitled);
+      e.title = PadTo("Untitled tagfile #%" + n + "(" + e.fileName + ")", kTagWidth);
+      e.hot = n[0];
+    }
+    list.push_back(std::move(e));
+  }
+  std::stable_sort(list.begin(), list.end(), [](const TagFileEntry& a, const TagFileEntry& b) {
+    return static_cast<unsigned char>(a.hot) < static_cast<unsigned char>(b.hot);
+  });
+  return list;
+}
+
+void SaveView(Selector& s) {
+  s.savedCount = s.tags.count;
+  s.savedCurrent = s.current;
+  s.savedTop = s.top;
+  s.savedTitle = s.tags.title;
+}
+
+}  // namespace
+
+void ShowTagFileList(Selector& s) {
+  if (s.fileListShown) return;
+  RestoreCoveredTag(s);
+  SaveTagFileIfChanged(s);
+  // The list and a search window never share the table.
+  if (s.searchCount > 0) CloseSearchWindow(s);
+  if (s.tags.fileListStale || s.fileList.empty()) {
+    s.fileList = BuildList(s);
+    s.tags.fileListStale = false;
+  }
+  int n = int(s.fileList.size());
+  if (n == 0) return;
+
+  TagTable& t = s.tags;
+  s.setAside = t.data.substr(kTagWidth, size_t(n) * kTagWidth);
+  for (int i = 1; i <= n; ++i) t.SetRecord(i, s.fileList[size_t(i - 1)].title);
+  SaveView(s);
+  t.count = n;
+  s.current = 1;
+  s.top = 1;
+  t.title = kListTitle;
+  s.hotMarker = '%';
+  s.fileListShown = true;
+  DrawBrowseScreen(s);
+  // No menu while the list is up: none of its buttons act there.
+  s.con.FillBox(2, 1, s.con.Rows(), 26, s.colour[kWindowColor]);
+  UpdateThumb(s, true);
+}
+
+void OpenListedFile(Selector& s) {
+  if (!s.fileListShown) return;
+  int i = std::clamp(s.current, 1, int(s.fileList.size()));
+  s.tags.fileName = TrimRight(s.fileList[size_t(i - 1)].fileName);
+  s.marks.lastTagFile = true;
+  s.hotMarker = 0;
+  s.fileListShown = false;
+  s.setAside.clear();
+  if (s.vgaClass) s.con.ClearScreen();
+  LoadTagFile(s);
+  DrawBrowseScreen(s);
+  UpdateThumb(s, true);
+}
+
+void LeaveFileList(Selector& s) {
+  if (!s.fileListShown) return;
+  TagTable& t = s.tags;
+  t.data.replace(kTagWidth, s.setAside.size(), s.setAside);
+  s.setAside.clear();
+  t.count = s.savedCount;
+  s.current = s.savedCurrent;
+  s.top = s.savedTop;
+  t.title = s.savedTitle;
+  s.hotMarker = 0;
+  s.fileListShown = false;
+  DrawBrowseScreen(s);
+}
 
 }  // namespace ql3
