@@ -18,43 +18,19 @@ int SetOfKey(const Selector& s, int ev) {
   return 0;
 }
 
-void FillScreen(Selector& s) {
-  s.con.FillBox(1, 1, s.con.Rows(), s.con.Cols(), s.colour[kWindowColor]);
-}
-
 // On VGA-class screens the screen goes blank in the old colours first and
 // the new colours are loaded only once the screen is drawn, so the old
-// colours never show the new picture.
+// colours never show the new picture. Applying the set programs the palette
+// registers and fills the screen.
 void UseColourSet(Selector& s, int set) {
-  if (s.vgaClass) FillScreen(s);
+  if (s.vgaClass) s.con.FillBox(1, 1, s.con.Rows(), s.con.Cols(), s.colour[kWindowColor]);
   ApplyColourSet(s, set);
-  SetPaletteRegisters(s);
-  FillScreen(s);
   DrawBrowseScreen(s);
-  SetDacColours(s);
+  ApplyDacColours(s);
   UpdateThumb(s, true);
 }
 
 }  // namespace
-
-void SetPaletteRegisters(Selector& s) {
-  if (!s.egaClass && !s.vgaClass) return;
-  const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
-  for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, ega[size_t(e)] & 63);
-}
-
-void SetDacColours(Selector& s, bool black) {
-  if (!s.vgaClass) return;
-  const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
-  const auto& dac = s.cfg.DacPalette[size_t(s.set)];
-  for (int e = 0; e < 16; ++e) {
-    const auto& c = dac[size_t(e)];
-    if (black)
-      s.con.SetDac(ega[size_t(e)] & 63, 0, 0, 0);
-    else
-      s.con.SetDac(ega[size_t(e)] & 63, c[kRed], c[kGreen], c[kBlue]);
-  }
-}
 
 bool ColourSetKey(Selector& s, int ev) {
   int set = SetOfKey(s, ev);

@@ -1,6 +1,6 @@
 // What the browse screen's smaller commands share: the list redraw, the
-// scroll bar's jump and tone, the palette of the set in use and the Gruvo
-// key sequence. Private to the selector's gadgets.
+// scroll bar's jump and tone, and the Gruvo key sequence. Private to the
+// selector's gadgets.
 #pragma once
 
 #include <vector>
@@ -24,13 +24,6 @@ void UpdateThumbAfterClick(Selector& s);
 // Sounds the tone of s.toneRow (sound effects on); with Scroll Lock on the
 // frequency is shown on row R - 1 from column 72.
 void RowTone(Selector& s);
-
-// The set in use's EGA palette into the 16 palette registers (EGA- and
-// VGA-class screens only).
-void SetPaletteRegisters(Selector& s);
-// The set in use's red, green and blue values into the colour registers its
-// EGA palette names (VGA-class screens only); `black` puts 0, 0, 0 instead.
-void SetDacColours(Selector& s, bool black = false);
 
 // The Gruvo letter set and the key sequence typed for the transform menu:
 // "B", 5 to 10 letters of the set, Enter.

@@ -10,8 +10,15 @@ namespace {
 // row count that is not among them.
 int NextRows(const std::string& choices, int rows) {
   size_t i = choices.find(char(rows));
-  if (i == std::string::npos || i + 1 >= choices.size()) return static_cast<unsigned char>(choices[0]);
-  return static_cast<unsigned char>(choices[i + 1]);
+  i = i == std::string::npos || i + 1 >= choices.size() ? 0 : i + 1;
+  return static_cast<unsigned char>(choices[i]);
+}
+
+// The colour registers of the set in use go black while the mode changes.
+void BlackColours(Selector& s) {
+  if (!s.vgaClass) return;
+  const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
+  for (int e = 0; e < 16; ++e) s.con.SetDac(ega[size_t(e)] & 63, 0, 0, 0);
 }
 
 }  // namespace
@@ -22,16 +29,15 @@ void ScreenSize(Selector& s) {
   Console& con = s.con;
   if (s.fileListShown || s.sizeToggleDisabled || s.rowChoices.empty()) return;
   int rows = NextRows(s.rowChoices, s.rows);
-  SetDacColours(s, true);
+  BlackColours(s);
   con.SetRows(rows);
   s.rows = con.Rows();
   s.cols = con.Cols();
   s.marks.rows = true;
   if (s.options.hib || con.ColourScreen()) con.SetBlinking(false);
-  SetDacColours(s);
+  ApplyDacColours(s);
   con.HideCursor();
-  con.FillBox(1, 1, s.rows, s.cols, s.colour[kWindowColor]);
-  SetPaletteRegisters(s);
+  ApplyColourSet(s, s.set);  // fills the screen, programs the palette registers again
   s.spacing = MenuSpacing(s.rows);
   LayoutMenuZones(s);
   s.top = s.current = 1;

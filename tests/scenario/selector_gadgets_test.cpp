@@ -217,6 +217,26 @@ TEST_F(Gadgets, ShiftedLetterOrDigitJumpsToTheNextTaglineStartingWithIt) {
   EXPECT_EQ(Tagline(HighlightRow()), "Apple pie");
 }
 
+TEST_F(Gadgets, FileListOpensAFileByItsHotLetterOrJumpsByFirstLetter) {
+  WriteConfig();
+  WriteTags("QL.TAG", {"%Quotes", "One", "Two", "Three", "Four"});
+  WriteTags("FUN.TAG", {"%Fun stuff", "Fun one"});
+  WriteTags("OLD.TAG", {"No title here", "Old one"});
+  WriteTags("ZOO.TAG", {"Animals %Keep out", "Zoo one"});
+  // Hot letters: Q, F, K, and 1 for the untitled OLD.TAG.
+  hb_->Key('t');
+  hb_->Key('f');
+  hb_->Key('q');  // in FUN.TAG's browse list now: quit
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(ReadRaw("QL30.CFG").substr(kPosLastTagFile - 1, 12), "FUN.TAG     ");
+  // No hot letter A: the first letter A (of "Animals") is the jump target,
+  // searched from the current entry on; nothing is opened.
+  hb_->Key('t');
+  hb_->Key('a');
+  EXPECT_EQ(Run(), -1);
+  EXPECT_NE(Tagline(HighlightRow()).find("Animals"), std::string::npos);
+}
+
 // ---- colour sets ----
 
 TEST_F(Gadgets, ColourSetKeysWrapAndAreWrittenBack) {
