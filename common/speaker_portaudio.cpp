@@ -3,7 +3,8 @@
 // One engine per process, shared by every device sink. A worker thread opens
 // the default output device in the background (start-up never waits for the
 // audio system), starts the stream when the gate opens and stops it again
-// after a few quiet seconds, so an idle program costs nothing. The wave is
+// after a few quiet seconds, so an idle program costs nothing. The program
+// never waits on the audio system for long, even when it hangs. The wave is
 // made in the audio callback from the timeline of changes; the program only
 // stamps and queues them. Audio libraries like to print to stderr when there
 // is no card or no sound server: every call that may do so runs with stderr
@@ -11,6 +12,8 @@
 #ifdef QL3_HAVE_PORTAUDIO
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <portaudio.h>
 #include <unistd.h>
 
@@ -32,16 +35,23 @@ namespace {
 constexpr unsigned long kBufferFrames = 256;
 constexpr int64_t kIdleMicros = 5'000'000;  // a quiet stream stops after this
 constexpr auto kIdleCheck = std::chrono::milliseconds(500);
+// How long the program's exit waits for the device to close. An audio
+// system can hang (a JACK lock left behind by a killed client, say); the
+// program never waits on it longer than this.
+constexpr auto kExitWait = std::chrono::milliseconds(500);
 
 int64_t SteadyMicros() {
   using namespace std::chrono;
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Points stderr at /dev/null for its lifetime.
+// stderr pointed at /dev/null while the audio libraries are called, and
+// pointed back by whichever thread comes first.
 class QuietStderr {
  public:
-  QuietStderr() {
+  void Silence() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (abandoned_ || saved_ >= 0) return;
     std::fflush(stderr);
     int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null < 0) return;
@@ -49,33 +59,31 @@ class QuietStderr {
     if (saved_ >= 0) ::dup2(null, STDERR_FILENO);
     ::close(null);
   }
-  ~QuietStderr() {
+  void Restore() {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (saved_ < 0) return;
     std::fflush(stderr);
     ::dup2(saved_, STDERR_FILENO);
     ::close(saved_);
+    saved_ = -1;
   }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
+  // The program goes on without the audio thread: stderr is its own again.
+  void Abandon() {
+    Restore();
+    std::lock_guard<std::mutex> lock(mutex_);
+    abandoned_ = true;
+  }
 
  private:
+  std::mutex mutex_;
   int saved_ = -1;
+  bool abandoned_ = false;
 };
 
-class AudioEngine {
+// What the audio thread works on. The thread holds it too, so that it
+// outlives an engine that had to leave the thread behind.
+class AudioCore {
  public:
-  AudioEngine() : worker_([this] { Run(); }) {}
-  ~AudioEngine() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      quit_ = true;
-    }
-    wake_.notify_one();
-    worker_.join();
-  }
-  AudioEngine(const AudioEngine&) = delete;
-  AudioEngine& operator=(const AudioEngine&) = delete;
-
   // The program's side: queue the change, and ask for the stream when the
   // gate opens.
   void Change(bool gate, uint16_t divisor) {
@@ -91,16 +99,48 @@ class AudioEngine {
     }
   }
 
+  // Asks the thread to close the device; true when it has done so within
+  // `wait`. Otherwise stderr is given back and the thread is left alone.
+  bool Finish(std::chrono::milliseconds wait) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    quit_ = true;
+    wake_.notify_one();
+    if (wake_.wait_for(lock, wait, [this] { return finished_; })) return true;
+    lock.unlock();
+    stderr_.Abandon();
+    return false;
+  }
+
+  void Run() {
+    // Signals are for the program's thread (the terminal's handlers), and
+    // the audio library's own threads inherit this mask.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    if (Open()) Serve();
+    dead_.store(true, std::memory_order_release);
+    Close();
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+    wake_.notify_all();
+  }
+
  private:
   static int Callback(const void*, void* output, unsigned long frames,
                       const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags, void* user) {
-    auto* self = static_cast<AudioEngine*>(user);
+    auto* self = static_cast<AudioCore*>(user);
     self->timeline_.Render(SteadyMicros(), static_cast<int16_t*>(output), frames);
     return paContinue;
   }
 
   bool Open() {
-    QuietStderr quiet;
+    stderr_.Silence();
+    bool ok = OpenQuietly();
+    stderr_.Restore();
+    return ok;
+  }
+
+  bool OpenQuietly() {
     if (Pa_Initialize() != paNoError) return false;
     initialised_ = true;
     PaDeviceIndex dev = Pa_GetDefaultOutputDevice();
@@ -123,32 +163,20 @@ class AudioEngine {
   }
 
   void Close() {
-    QuietStderr quiet;
+    stderr_.Silence();
     if (stream_ != nullptr) {
       if (Pa_IsStreamActive(stream_) == 1) Pa_StopStream(stream_);
       Pa_CloseStream(stream_);
+      stream_ = nullptr;
     }
     if (initialised_) Pa_Terminate();
+    initialised_ = false;
+    stderr_.Restore();
   }
 
-  void Start() {
-    QuietStderr quiet;
-    if (Pa_StartStream(stream_) == paNoError) return;
-    std::lock_guard<std::mutex> lock(mutex_);
-    running_ = false;  // no sound, but the program goes on regardless
-  }
-
-  void Stop() {
-    QuietStderr quiet;
-    Pa_StopStream(stream_);
-  }
-
-  void Run() {
-    if (!Open()) {
-      dead_.store(true, std::memory_order_release);
-      Close();
-      return;
-    }
+  // Starts the stream when the gate opens, stops it when it has been quiet
+  // for a while, until the program ends.
+  void Serve() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!quit_) {
       if (wanted_) {
@@ -156,14 +184,15 @@ class AudioEngine {
         if (!running_) {
           running_ = true;
           lock.unlock();
-          Start();
+          bool started = Switch(true);
           lock.lock();
+          running_ = started;  // without a stream the program goes on silently
         }
       } else if (running_ && timeline_.Quiet() && SteadyMicros() - lastSound_ > kIdleMicros) {
         // A change after this point sees the stream stopped and asks again.
         running_ = false;
         lock.unlock();
-        Stop();
+        Switch(false);
         lock.lock();
       }
       if (quit_ || wanted_) continue;
@@ -172,19 +201,46 @@ class AudioEngine {
       else
         wake_.wait(lock, [this] { return quit_ || wanted_; });
     }
-    lock.unlock();
-    Close();
+  }
+
+  bool Switch(bool on) {
+    stderr_.Silence();
+    PaError e = on ? Pa_StartStream(stream_) : Pa_StopStream(stream_);
+    stderr_.Restore();
+    return e == paNoError;
   }
 
   SpeakerTimeline timeline_{48000, kBufferFrames};
+  QuietStderr stderr_;
   PaStream* stream_ = nullptr;
   bool initialised_ = false;
   std::atomic<bool> dead_{false};
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool quit_ = false, wanted_ = false, running_ = false;
+  bool quit_ = false, wanted_ = false, running_ = false, finished_ = false;
   int64_t lastSound_ = 0;
-  std::thread worker_;  // last: starts when everything above is ready
+};
+
+// One per process while any device sink lives.
+class AudioEngine {
+ public:
+  AudioEngine() : core_(std::make_shared<AudioCore>()) {
+    worker_ = std::thread([core = core_] { core->Run(); });
+  }
+  ~AudioEngine() {
+    if (core_->Finish(kExitWait))
+      worker_.join();
+    else
+      worker_.detach();
+  }
+  AudioEngine(const AudioEngine&) = delete;
+  AudioEngine& operator=(const AudioEngine&) = delete;
+
+  void Change(bool gate, uint16_t divisor) { core_->Change(gate, divisor); }
+
+ private:
+  std::shared_ptr<AudioCore> core_;
+  std::thread worker_;
 };
 
 std::shared_ptr<AudioEngine> SharedEngine() {
