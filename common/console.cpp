@@ -40,6 +40,8 @@ Console::Console(std::unique_ptr<Backend> backend, int rows, int cols)
   impl_->epoch = backend_->NowMicros();
   impl_->rangeBottom = screen_.Rows();
   impl_->rangeRight = screen_.Cols();
+  impl_->mouseRow = screen_.Rows() / 2 + 1;  // where a driver reset leaves it
+  impl_->mouseCol = screen_.Cols() / 2 + 1;
   impl_->sink = backend_->MakeSpeaker();
   // The sink's time starts with the console: a WAV file begins silent.
   if (impl_->sink) impl_->sink->Change(impl_->epoch, false, 0);

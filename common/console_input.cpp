@@ -7,6 +7,7 @@
 // key is seen in that order by a loop that polls the keyboard first.
 #include "console.h"
 #include "console_impl.h"
+#include "fatal.h"
 
 namespace ql3 {
 
@@ -54,8 +55,10 @@ bool Console::TakeInput(const std::vector<InputEvent>& got) {
       m.shift.scrollLock = !m.shift.scrollLock;
       WriteBiosShift();
     } else if (ev.kind == InputEvent::kQuit) {
+      // Nothing can be shown or typed any more: end the run instead of
+      // waiting for ever on a terminal that is gone.
       m.quit = true;
-      queued = true;
+      throw FatalError("The terminal went away");
     } else if (ev.kind == InputEvent::kKey ||
                (ev.kind == InputEvent::kMouse && MousePresent())) {
       m.events.push_back(ev);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console_impl.h"
+#include "fatal.h"
 #include "framestyles.h"
 #include "headless.h"
 
@@ -428,6 +429,19 @@ TEST_F(ConsoleTest, WithoutAMouseEveryMouseServiceReturnsAtOnce) {
   int row = -1, col = -1;
   EXPECT_EQ(con->WaitKeyOrClick(row, col), 'k');
   EXPECT_FALSE(hb->LastFrame().pointerVisible);
+}
+
+TEST_F(ConsoleTest, AHostThatGoesAwayEndsTheRun) {
+  struct HangUp : HeadlessBackend {
+    void Poll(uint64_t, std::vector<InputEvent>& out) override {
+      InputEvent ev;
+      ev.kind = InputEvent::kQuit;
+      out.push_back(ev);
+    }
+  };
+  Console c(std::make_unique<HangUp>());
+  EXPECT_THROW(c.KeyPoll(), FatalError);
+  EXPECT_TRUE(c.QuitRequested());
 }
 
 TEST_F(ConsoleTest, PointerShowAndHideNest) {
