@@ -192,12 +192,19 @@ class Console {
   int ExtendedModesPresent() const { return 0; }
 
   // ---- Keyboard ----
-  int KeyPoll();  // 0 when no key waits, else the key code
+  // 0 when no key waits, else the key code. Polls never spin: the second
+  // empty poll (key or mouse) within one tick blocks in the backend for the
+  // rest of that tick, waking early on input. A button change met ahead of
+  // the next key ends the poll with 0, so a click typed before a key is seen
+  // first by a loop that polls the keyboard and then the mouse.
+  int KeyPoll();
   bool KeyWaiting();
   int WaitKeyOrClick(int& row, int& col);
   ShiftState Shift();
   static int KeyUpper(int code) { return code >= 97 && code <= 122 ? code - 32 : code; }
   void FeedKeys(const std::vector<int>& codes);  // up to 15, read before anything else
+  // Drops fed keys and the keys already taken from the backend; input the
+  // backend still holds counts as typed afterwards.
   void FlushKeys();
 
   // ---- Mouse ----
@@ -210,8 +217,9 @@ class Console {
   bool PointerShown() const;
   void SetTextPointer(uint16_t andMask, uint16_t xorMask);
   int MouseButtons();  // primary/secondary mapped: bit 0 primary, bit 1 secondary, bit 2 middle
+  // A press released before this query is still reported, once.
   void MouseState(int& buttons, int& row, int& col);
-  void WaitRelease();
+  void WaitRelease();  // returns at once when the buttons are already up
   void MovePointer(int row, int col);
   void MouseRange(int top, int left, int bottom, int right);
   void MouseSpeed(int horizontal, int vertical, int doubleThreshold);
