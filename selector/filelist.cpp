@@ -100,7 +100,7 @@ void OpenListedFile(Selector& s) {
   s.hotMarker = 0;
   s.fileListShown = false;
   s.setAside.clear();
-  if (s.vgaClass) s.con.ClearScreen();
+  if (s.vgaClass) s.con.FillBox(1, 1, s.con.Rows(), s.con.Cols(), s.colour[kWindowColor]);
   LoadTagFile(s);
   DrawBrowseScreen(s);
   UpdateThumb(s, true);
