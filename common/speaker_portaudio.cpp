@@ -129,7 +129,10 @@ class AudioCore {
   static int Callback(const void*, void* output, unsigned long frames,
                       const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags, void* user) {
     auto* self = static_cast<AudioCore*>(user);
-    self->timeline_.Render(SteadyMicros(), static_cast<int16_t*>(output), frames);
+    auto* out = static_cast<int16_t*>(output);
+    self->timeline_.Render(SteadyMicros(), out, frames);
+    if (self->channels_ == 2)  // the same sample to both sides, from the end backwards
+      for (unsigned long i = frames; i-- > 0;) out[2 * i] = out[2 * i + 1] = out[i];
     return paContinue;
   }
 
@@ -148,16 +151,24 @@ class AudioCore {
     if (info == nullptr || info->maxOutputChannels < 1) return false;
     PaStreamParameters out{};
     out.device = dev;
-    out.channelCount = 1;
     out.sampleFormat = paInt16;
     out.suggestedLatency = std::max(info->defaultLowOutputLatency, 0.01);
-    for (double rate : {info->defaultSampleRate, 48000.0, 44100.0}) {
-      if (rate < 8000) continue;
-      timeline_.Configure(int(rate), kBufferFrames);
-      if (Pa_OpenStream(&stream_, nullptr, &out, rate, kBufferFrames, paNoFlag, &Callback, this) ==
-          paNoError)
+    // Mono where the device takes it, else stereo; its own rate first.
+    for (int channels : {1, 2}) {
+      if (channels > info->maxOutputChannels) break;
+      out.channelCount = channels;
+      channels_ = channels;
+      for (double rate : {info->defaultSampleRate, 48000.0, 44100.0}) {
+        if (rate < 8000) continue;
+        if (Pa_OpenStream(&stream_, nullptr, &out, rate, kBufferFrames, paNoFlag, &Callback,
+                          this) != paNoError) {
+          stream_ = nullptr;
+          continue;
+        }
+        const PaStreamInfo* si = Pa_GetStreamInfo(stream_);
+        timeline_.Configure(int(rate), kBufferFrames, si != nullptr ? si->outputLatency : 0.0);
         return true;
-      stream_ = nullptr;
+      }
     }
     return false;
   }
@@ -213,6 +224,7 @@ class AudioCore {
   SpeakerTimeline timeline_{48000, kBufferFrames};
   QuietStderr stderr_;
   PaStream* stream_ = nullptr;
+  int channels_ = 1;
   bool initialised_ = false;
   std::atomic<bool> dead_{false};
   std::mutex mutex_;

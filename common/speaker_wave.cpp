@@ -1,6 +1,7 @@
 // The speaker's square wave and the timeline that feeds an audio callback.
 #include "speaker_wave.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ql3 {
@@ -14,15 +15,18 @@ void SquareWave::Set(bool gate, uint16_t divisor) {
   step_ = kTimerHz / (divisor == 0 ? 65536.0 : double(divisor)) / double(rate_);
 }
 
-SpeakerTimeline::SpeakerTimeline(int sampleRate, size_t bufferFrames) : wave_(sampleRate) {
-  Configure(sampleRate, bufferFrames);
+SpeakerTimeline::SpeakerTimeline(int sampleRate, size_t bufferFrames, double latencySeconds)
+    : wave_(sampleRate) {
+  Configure(sampleRate, bufferFrames, latencySeconds);
 }
 
-void SpeakerTimeline::Configure(int sampleRate, size_t bufferFrames) {
+void SpeakerTimeline::Configure(int sampleRate, size_t bufferFrames, double latencySeconds) {
   int rate = sampleRate > 0 ? sampleRate : 1;
   wave_ = SquareWave(rate);
   sampleMicros_ = 1e6 / double(rate);
-  delayMicros_ = 2.0 * double(bufferFrames) * sampleMicros_;
+  double buffer = double(bufferFrames) * sampleMicros_;
+  delayMicros_ = std::max(2.0 * buffer, latencySeconds * 1e6 + buffer);
+  slackMicros_ = std::max(100'000.0, 2.0 * delayMicros_);
   synced_ = false;
 }
 
@@ -61,10 +65,11 @@ void SpeakerTimeline::Due(double micros) {
 
 void SpeakerTimeline::Render(int64_t nowMicros, int16_t* out, size_t n) {
   // The samples stay a fixed delay behind the program, so every change of
-  // the window has been made before it is rendered. When the callbacks
-  // drift (a start, a stall) the window jumps back into place.
+  // the window has been made before it is rendered. They follow the sample
+  // clock, whatever bursts the callbacks come in; only when that has
+  // wandered off (a start, a stall) the window jumps back into place.
   double target = double(nowMicros) - delayMicros_;
-  if (!synced_ || std::fabs(cursor_ - target) > delayMicros_) cursor_ = target;
+  if (!synced_ || std::fabs(cursor_ - target) > slackMicros_) cursor_ = target;
   synced_ = true;
   for (size_t i = 0; i < n; ++i) {
     Due(cursor_);

@@ -44,8 +44,10 @@ class SquareWave {
 
 class SpeakerTimeline {
  public:
-  // `bufferFrames`: the usual number of samples per Render call.
-  SpeakerTimeline(int sampleRate, size_t bufferFrames);
+  // `bufferFrames`: the usual number of samples per Render call;
+  // `latencySeconds`: how much the device buffers (Render calls may come in
+  // bursts of that much).
+  SpeakerTimeline(int sampleRate, size_t bufferFrames, double latencySeconds = 0);
 
   // The program's side: a change made at `micros` (a steady clock shared
   // with Render). False when the queue is full and the change is lost.
@@ -54,13 +56,14 @@ class SpeakerTimeline {
   bool Push(int64_t micros, bool gate, uint16_t divisor);
 
   // The audio side: renders `n` samples. `nowMicros` is the time of the call
-  // on the same clock; the samples show what the program did from about two
-  // buffers ago onwards.
+  // on the same clock. The samples follow the sample clock, a fixed delay
+  // (two buffers, or the device latency and a buffer) behind the program;
+  // only a stall or a start puts them back in place.
   void Render(int64_t nowMicros, int16_t* out, size_t n);
 
   // The audio side, before the first Render: the rate and buffer size the
   // device took.
-  void Configure(int sampleRate, size_t bufferFrames);
+  void Configure(int sampleRate, size_t bufferFrames, double latencySeconds = 0);
 
   // Whether every pushed change has been rendered and the gate is closed.
   bool Quiet() const;
@@ -84,6 +87,7 @@ class SpeakerTimeline {
   SquareWave wave_;
   double sampleMicros_;
   double delayMicros_;
+  double slackMicros_;  // how far the sample clock may wander before a resync
   double cursor_ = 0;  // time of the next sample
   bool synced_ = false;
 };

@@ -26,7 +26,11 @@ namespace {
 struct Burst {
   size_t start = 0, length = 0;
   std::vector<size_t> flips;
-  double Hz(int rate) const { return double(flips.size()) / 2.0 * rate / double(length); }
+  // Half periods between the first and the last sign change.
+  double Hz(int rate) const {
+    if (flips.size() < 2) return 0;
+    return double(flips.size() - 1) / 2.0 * rate / double(flips.back() - flips.front());
+  }
 };
 
 std::vector<Burst> Bursts(const std::vector<int16_t>& s) {
@@ -68,6 +72,32 @@ TEST(SpeakerTimeline, ChangesAreHeardAtTheirOwnSamplesAFixedDelayLater) {
   EXPECT_NEAR(double(bursts[0].length), 0.1 * rate, 1.0);
   EXPECT_NEAR(bursts[0].Hz(rate), 1000.15, 10.0);
   EXPECT_TRUE(t.Quiet());
+}
+
+// A device that asks for four buffers at once every 21 ms: the tone still
+// lasts its 100 ms to the sample, at its own pitch.
+TEST(SpeakerTimeline, CallbacksInBurstsKeepTheTiming) {
+  const int rate = 48000;
+  SpeakerTimeline t(rate, 256);
+  t.Push(30000, true, 2386);  // 500.08 Hz
+  t.Push(130000, false, 2386);
+  t.Push(150000, true, 1193);
+  t.Push(170000, false, 1193);
+  std::vector<int16_t> all;
+  int16_t buf[256];
+  for (int burst = 0; burst < 15; ++burst) {
+    int64_t now = int64_t(burst * 4 * 256 * 1e6 / rate) + 1000 * (burst % 3);  // and some jitter
+    for (int k = 0; k < 4; ++k) {
+      t.Render(now, buf, 256);
+      all.insert(all.end(), buf, buf + 256);
+    }
+  }
+  auto bursts = Bursts(all);
+  ASSERT_EQ(bursts.size(), 2u);
+  EXPECT_NEAR(double(bursts[0].length), 0.1 * rate, 1.0);
+  EXPECT_NEAR(bursts[0].Hz(rate), 500.08, 5.0);
+  EXPECT_NEAR(double(bursts[1].start - bursts[0].start), 0.12 * rate, 1.0);
+  EXPECT_NEAR(double(bursts[1].length), 0.02 * rate, 1.0);
 }
 
 TEST(SpeakerTimeline, AFullQueueStillEndsInTheLastChange) {
