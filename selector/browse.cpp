@@ -260,25 +260,30 @@ void Dispatch(Selector& s, int ev) {
 
 }  // namespace
 
+int NextListEvent(Selector& s, int hotMarker) {
+  int ev = s.redraw ? s.tags.count : 0;
+  int before = s.current;
+  int wr = 4, wc = 28;
+  LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
+           s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, hotMarker, s.listHot,
+           s.barHot, s.Param(kWrapLists));
+  s.windowRow = wr;
+  s.windowCol = wc;
+  s.redraw = ev != 0;
+  ev = Console::KeyUpper(ev);
+  ShiftState sh = s.con.Shift();
+  s.shiftHeld = sh.shift;
+  s.ctrlHeld = sh.ctrl;
+  s.event = ev;
+  if (s.current != before) UpdateThumb(s);
+  return ev;
+}
+
 void CommandLoop(Selector& s) {
   Console& con = s.con;
   while (!s.quitting && !s.delivered) {
-    int ev = s.redraw ? s.tags.count : 0;
-    int before = s.current;
-    int wr = 4, wc = 28;
-    LISTPICK(con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-             s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, s.hotMarker,
-             s.listHot, s.barHot, s.Param(kWrapLists));
-    s.windowRow = wr;
-    s.windowCol = wc;
-    s.redraw = ev != 0;
-    ev = Console::KeyUpper(ev);
-    ShiftState sh = con.Shift();
-    s.shiftHeld = sh.shift;
-    s.ctrlHeld = sh.ctrl;
-    s.event = ev;
-
-    if (s.current != before) UpdateThumb(s);
+    int ev = NextListEvent(s, s.hotMarker);
+    int wr = s.windowRow, wc = s.windowCol;
     if (s.pointerReturn) {
       con.MovePointer(3 + 9 * s.spacing, s.pointerReturnCol);
       s.pointerReturn = false;

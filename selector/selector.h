@@ -241,6 +241,10 @@ void DrawMainMenu(Selector& s);
 void LayoutMenuZones(Selector& s);
 void FlashButton(Selector& s, int button);
 void CommandLoop(Selector& s);
+// One call of the list picker over the tagline window: draws the list when a
+// redraw is due, returns the event (a-z upper-cased) with the window cell,
+// Shift and Ctrl noted in `s`, and moves the thumb when the highlight moved.
+int NextListEvent(Selector& s, int hotMarker);
 void RestoreCoveredTag(Selector& s);
 
 // ---- scroll bar (scrollbar.cpp) ----

@@ -168,21 +168,9 @@ bool TransformLoop(Selector& s) {
   TransformState& t = s.transform;
   EnterMenu(s);
   for (;;) {
-    int ev = s.redraw ? s.tags.count : 0;
-    int before = s.current;
-    int wr = 4, wc = 28;
-    LISTPICK(con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-             s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, 0, s.listHot,
-             s.barHot, s.Param(kWrapLists));
-    s.windowRow = wr;
-    s.windowCol = wc;
-    s.redraw = ev != 0;
-    ev = Console::KeyUpper(ev);
+    int ev = NextListEvent(s, 0);
+    int wr = s.windowRow, wc = s.windowCol;
     ShiftState sh = con.Shift();
-    s.shiftHeld = sh.shift;
-    s.ctrlHeld = sh.ctrl;
-    s.event = ev;
-    if (s.current != before) UpdateThumb(s);
     if (sh.scrollLock) DiagnosticPanel(s);
     if (ev == 0 && s.current == t.EntryIndex) continue;
     // Keys typed by Gruvo are acted on one by one, slowly enough to watch.
