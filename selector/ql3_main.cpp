@@ -16,7 +16,6 @@ int SelectorMain(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   try {
     Console con(std::make_unique<TerminalBackend>());
-    con.SetSpeakerSink(MakeSpeakerFromEnvironment());
     return RunSelector(con, args);
   } catch (const FatalError& e) {
     // The console is gone by now, so the terminal is back in its own mode.
