@@ -80,7 +80,10 @@ class Picker {
 void Picker::Reset() {
   uint16_t now = con_.Ticks();
   st_.clickState = 0;
-  st_.lastPress = st_.lastUp = now;
+  st_.lastUp = now;
+  // The first press after a redraw is a single click: a press that came
+  // soon after some other command must not hand a tagline over.
+  st_.lastPress = static_cast<uint16_t>(now - con_.DoubleClickTicks());
   st_.upSincePress = false;
 }
 

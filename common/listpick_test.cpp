@@ -177,6 +177,21 @@ TEST_F(ListPickTest, SingleAndDoubleClicks) {
   EXPECT_EQ(p.row, kWinRow) << "window position is only written back for 1000-1002";
 }
 
+TEST_F(ListPickTest, FirstClickAfterARedrawIsSingle) {
+  con.SetDoubleClickTicks(8);
+  Pick p;
+  Call(p, 20);
+  hb->Wait(2);
+  hb->Click(kWinRow + 2, kWinCol);
+  PollAll(p);
+  EXPECT_EQ(p.event, 0) << "a click just after the list was drawn";
+  EXPECT_EQ(p.current, 3);
+  hb->Wait(2);
+  hb->Click(kWinRow + 2, kWinCol);
+  PollAll(p);
+  EXPECT_EQ(p.event, 1003);
+}
+
 TEST_F(ListPickTest, HeldButtonRegistersOnce) {
   con.SetDoubleClickTicks(18);
   Pick p;
