@@ -43,6 +43,9 @@ void DragThumb(Selector& s, int row) {
   }
   FreePointer(s);
   con.ShowPointer();
+  // The jump is followed by the thumb update: the thumb leaves the row it
+  // was dragged to for the row the new item gives.
+  UpdateThumbAfterClick(s);
 }
 
 // One step per round while the arrow is held; a short click steps once.

@@ -149,6 +149,20 @@ TEST_F(Gadgets, DraggingTheThumbToTheBottomShowsTheLastTagline) {
   EXPECT_EQ(Tagline(10), "Tagline 17");
 }
 
+TEST_F(Gadgets, ThumbSettlesOnItsComputedRowAfterADrag) {
+  StandardHome(30);
+  // Row 7 selects tagline 3, which is 10 percent of the list: one cell
+  // down the track of 17, so the thumb settles on row 6 when let go.
+  hb_->Press(5, 78, kButtonLeft);
+  hb_->Wait(2);
+  hb_->Move(7, 78);
+  hb_->Wait(2);
+  hb_->Release(7, 78);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Tagline(HighlightRow()), "Tagline 3");
+  EXPECT_EQ(ThumbRow(), 6);
+}
+
 TEST_F(Gadgets, ArrowsStepWhileHeld) {
   StandardHome(30);
   hb_->Click(4, 78);  // up at the first tagline: stays
