@@ -41,7 +41,7 @@ void BuildRowChoices(Selector& s) {
   s.rowsAtStart = s.con.Rows();
   s.colsAtStart = s.con.Cols();
   s.sizeToggleDisabled = s.colsAtStart != 80;
-  if (s.egaClass && !s.vgaClass) {
+  if (s.egaClass) {
     s.rowChoices = {char(25), char(43)};
   } else if (s.vgaClass) {
     s.rowChoices = {char(25), char(28), char(43), char(50)};
@@ -169,7 +169,7 @@ void RestoreScreen(Selector& s) {
   s.con.ClearScreen();
   s.con.ShowCursor();
   if (s.mousePresent) s.con.RestoreMouse(s.savedMouse);
-  if (s.egaClass && !s.vgaClass) {
+  if (s.egaClass) {
     static const int kDefaultEga[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
     for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, kDefaultEga[e]);
   } else if (s.vgaClass) {

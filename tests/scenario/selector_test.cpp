@@ -189,6 +189,18 @@ TEST_F(Browse, LastTagCoversTheRowUntilTheHighlightMoves) {
   EXPECT_EQ(con_->ReadAttr(5, 28), cfg_.Colors[1][kBarColor]);
 }
 
+TEST_F(Browse, EgaOptionOnAVgaScreenTakesTheEgaRowsAndPalette) {
+  StandardHome(30);
+  con_->SetPaletteRegister(6, 6);
+  hb_->Key('z');
+  hb_->Key(key::kEsc);
+  EXPECT_EQ(Run({"x/egax"}), 0);
+  // The EGA row choices 25, 43: Z went straight to 43.
+  EXPECT_EQ(int(uint8_t(ReadRaw("QL30.CFG")[kPosSelectorRows - 1])), 43);
+  // At exit the default EGA palette, not the one found at start.
+  EXPECT_EQ(con_->ReadPalette()[6], 20);
+}
+
 TEST_F(Browse, ConfigurationProblemsStopTheRun) {
   hb_->Key(' ');
   EXPECT_EQ(Run(), 1);  // no QL30.CFG
