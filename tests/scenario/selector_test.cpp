@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "selector_fixture.h"
+#include "selector_messages.h"
 #include "strutil.h"
 #include "system.h"
 
@@ -173,6 +174,23 @@ TEST_F(Browse, ShiftClickOnTheNoteIconShowsTheSwitchMessage) {
   EXPECT_EQ(Run(), -1);
   // The message lasted its 16 ticks and has gone; the icon shows "off".
   EXPECT_EQ(con_->ReadAttr(1, 1), cfg_.Colors[1][kMenuColor]);
+}
+
+using SwitchMessages = SelectorMessages;
+
+TEST_F(SwitchMessages, EachSwitchKeySaysItsNewStateForItsTicks) {
+  cfg_.ProgramParams[kSoundEffects] = 1;
+  cfg_.ProgramParams[kTunePlayer] = 0;
+  StandardHome(10);
+  for (int k : {key::kF2, key::kF3, key::kF4, key::kF5}) {
+    hb_->Key(k);
+    hb_->Wait(40);
+  }
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(rec_->TicksShown(" Sound F/X OFF "), 16);
+  EXPECT_EQ(rec_->TicksShown(" Wurlitzer ON "), 24);
+  EXPECT_EQ(rec_->TicksShown(" Sound F/X switch ON "), 16);
+  EXPECT_EQ(rec_->TicksShown(" Wurlitzer switch OFF "), 24);
 }
 
 TEST_F(Browse, LastTagCoversTheRowUntilTheHighlightMoves) {
