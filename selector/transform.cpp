@@ -185,12 +185,16 @@ bool TransformLoop(Selector& s) {
       FollowHighlight(s);
       continue;
     }
+    bool clicked = false;
     if (ev == kMousePrimary) {
       int item = Console::ZoneHit(wr, wc, t.zones);
       if (item > 0) ev = kTransformHotkeys[item - 1];
+      clicked = item > 0;
     }
     int item = ItemOfKey(ev);
     if (item > 0) FlashItem(s, item);
+    // A held button is one click: the picker reports it on every poll.
+    if (clicked) con.WaitRelease();
     if (ev == 6 && t.FramedFlag) {
       s.tags.SetRecord(s.current, t.UnframedText);
       t.FramedFlag = false;

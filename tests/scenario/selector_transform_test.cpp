@@ -71,6 +71,16 @@ TEST_F(Transforms, MenuPanelReplacesTheMainMenu) {
   EXPECT_EQ(RowText(3, 6, 16).find("Tagfile"), std::string::npos);
 }
 
+TEST_F(Transforms, AClickOnAButtonIsOneKeyHoweverLongItIsHeld) {
+  StandardHome(10);
+  Type({'b'});
+  hb_->Press(23, 5, kButtonLeft);  // W i d e
+  hb_->Wait(4);
+  hb_->Release(23, 5);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Tag(4), PadTo("T a g l i n e   1 ", 50));
+}
+
 TEST_F(Transforms, EscFirstRestoresThenLeaves) {
   StandardHome(10);
   Type({'b', 'u', key::kEsc});
