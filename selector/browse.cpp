@@ -261,7 +261,8 @@ void Dispatch(Selector& s, int ev) {
 }  // namespace
 
 int NextListEvent(Selector& s, int hotMarker) {
-  int ev = s.redraw ? s.tags.count : 0;
+  bool drawn = s.redraw;
+  int ev = drawn ? s.tags.count : 0;
   int before = s.current;
   int wr = 4, wc = 28;
   LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
@@ -275,7 +276,7 @@ int NextListEvent(Selector& s, int hotMarker) {
   s.shiftHeld = sh.shift;
   s.ctrlHeld = sh.ctrl;
   s.event = ev;
-  if (s.current != before) UpdateThumb(s);
+  if (s.current != before || drawn) UpdateThumb(s);
   return ev;
 }
 

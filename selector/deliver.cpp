@@ -87,16 +87,17 @@ std::string FillMacros(Selector& s, std::string text) {
 
 void DeliverTagline(Selector& s, const std::string& record) {
   if (s.tuneOn) PlayTune(s);
-  std::string text = PadTo(record, kTagWidth);
-  s.cfg.LastTagline = text;
-  s.marks.lastTagline = true;
-  text = FillMacros(s, text);
+  const std::string lastTag = PadTo(record, kTagWidth);
+  std::string text = FillMacros(s, lastTag);
   if (s.reader.mode > 0) {
     HandToBlock(s, text);
   } else if (!HandToReplyFile(s, text)) {
+    // Nothing reached the reader: the last tag stays what it was.
     s.redraw = true;
     return;
   }
+  s.cfg.LastTagline = lastTag;
+  s.marks.lastTagline = true;
   s.delivered = true;
   if (s.Param(kSendOffEffect) != 0) {
     int row = 4 + s.current - s.top;

@@ -78,6 +78,7 @@ void SetUpMouse(Selector& s) {
   s.mousePresent = s.con.MousePresent();
   if (!s.mousePresent) return;
   s.con.SaveMouse(s.savedMouse);
+  s.con.ResetMouse();
   s.con.SetLeftHanded(s.cfg.MouseOptions[kLeftHanded] != 0);
   s.con.MouseSpeed(s.cfg.MouseOptions[kHorizontalSpeed], s.cfg.MouseOptions[kVerticalSpeed],
                    s.cfg.MouseOptions[kDoubleSpeedThreshold]);

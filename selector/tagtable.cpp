@@ -144,14 +144,16 @@ void SaveTagFileIfChanged(Selector& s) {
     Message(s, " Saving " + t.path + " ", 18);
     std::string resolvedBackup = ResolvePath(backup);
     if (FileLength(resolvedBackup) >= 0) DeleteFile(resolvedBackup);
-    bool moved = RenameFile(t.path, backup);
-    std::vector<std::string> out;
-    out.reserve(size_t(t.count));
-    for (int i = 1; i <= t.count; ++i) out.push_back(t.Record(i));
-    FileResult r = WriteTagFile(t.path, t.firstLine, !t.untitled, out);
-    if (!r) {
-      // The previous version stays in the backup; say so and keep the table.
-      MessageWait(s, " Save failed: " + r.error + (moved ? " - old file kept as .BAG " : " "));
+    // The file is only written once its previous version is safe as the
+    // backup: a write that fails later cannot lose a tagline.
+    if (FileLength(t.path) >= 0 && !RenameFile(t.path, backup)) {
+      MessageWait(s, " Cannot keep the old file as " + backup + " - not saved ");
+    } else {
+      std::vector<std::string> out;
+      out.reserve(size_t(t.count));
+      for (int i = 1; i <= t.count; ++i) out.push_back(t.Record(i));
+      FileResult r = WriteTagFile(t.path, t.firstLine, !t.untitled, out);
+      if (!r) MessageWait(s, " Save failed: " + r.error + " - old file kept as .BAG ");
     }
   }
   t.edited = t.deleted = false;

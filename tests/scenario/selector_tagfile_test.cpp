@@ -92,6 +92,20 @@ TEST_F(TagFiles, SavingKeepsTheTitleLineAndABackup) {
   EXPECT_TRUE(s->tags.fileListStale);
 }
 
+TEST_F(TagFiles, NoSaveWithoutABackup) {
+  WriteTags("FUN.TAG", {"%Fun", "one"});
+  fs::create_directories(Path("FUN.BAG/in-the-way"));
+  auto s = Prepared("FUN.TAG");
+  LoadTagFile(*s);
+  s->tags.SetRecord(1, "changed");
+  s->tags.edited = true;
+  hb_->Key('y');
+  hb_->Key(' ');  // the message waits for a key
+  SaveTagFileIfChanged(*s);
+  EXPECT_EQ(ReadRaw("FUN.TAG"), "%Fun\r\none\r\n");
+  EXPECT_EQ(hb_->Pending(), 0u);
+}
+
 TEST_F(TagFiles, AnsweringNoDropsTheChanges) {
   WriteTags("FUN.TAG", {"one", "two"});
   auto s = Prepared("FUN.TAG");

@@ -109,6 +109,18 @@ TEST_F(Browse, MacrosAreFilledInButTheLastTagKeepsThem) {
             PadTo("Sent @@date@@ and @@DATE@@ at @@TIME@@ @@TIME5@", 50));
 }
 
+TEST_F(Browse, AReplyFileThatCannotBeWrittenHandsNothingOver) {
+  StandardHome(5);
+  std::string before = ReadRaw("QL30.CFG");
+  for (char d = '0'; d <= '9'; ++d) fs::create_directories(Path(std::string("QL") + d + ".REP/x"));
+  hb_->Key(key::kEnter);
+  hb_->Key(' ');  // the message waits for a key
+  hb_->Key('q');
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(hb_->Pending(), 0u);
+  EXPECT_EQ(ReadRaw("QL30.CFG"), before) << "no last tag recorded";
+}
+
 TEST_F(Browse, InterfaceBlockReceivesTheTagline) {
   StandardHome(5);
   DosMemory& mem = con_->dosMemory();
