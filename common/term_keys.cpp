@@ -269,8 +269,13 @@ size_t KeyDecoder::DecodeOne(std::string_view s, bool final, std::vector<InputEv
     size_t n = DecodeCsi(s, out);
     if (n > 0 || !final) return n;
   } else if (c == 'O' && s.size() >= 3) {
-    DecodeSs3(s[2], out);
-    return 3;
+    // Konsole sends F1-F4 with Shift, Ctrl or Alt as SS3 <modifier> P..S.
+    size_t i = 2;
+    int mods = 0;
+    while (i < s.size() && i < 5 && s[i] >= '0' && s[i] <= '9') mods = mods * 10 + (s[i++] - '0');
+    if (i == s.size()) return final ? s.size() : 0;  // cut off: wait, or drop it
+    DecodeSs3(s[i], Mods(mods), out);
+    return i + 1;
   } else if (c == 'O' && !final) {
     return 0;
   } else if (uint8_t(c) != kEsc) {
@@ -281,9 +286,9 @@ size_t KeyDecoder::DecodeOne(std::string_view s, bool final, std::vector<InputEv
   return 1;
 }
 
-void KeyDecoder::DecodeSs3(char k, std::vector<InputEvent>& out) {
+void KeyDecoder::DecodeSs3(char k, ShiftState m, std::vector<InputEvent>& out) {
   for (const auto& e : kLetterKeys) {
-    if (e.letter == k) out.push_back(NamedKey(e.id, {}));
+    if (e.letter == k) out.push_back(NamedKey(e.id, m));
   }
   for (const auto& e : kRxvtArrows) {
     if (e.letter == k) out.push_back(NamedKey(e.id, ShiftState{false, true, false, false}));

@@ -34,7 +34,7 @@ class KeyDecoder {
   // start of a longer sequence (only when !final).
   size_t DecodeOne(std::string_view s, bool final, std::vector<InputEvent>& out);
   size_t DecodeCsi(std::string_view s, std::vector<InputEvent>& out);
-  void DecodeSs3(char k, std::vector<InputEvent>& out);
+  void DecodeSs3(char k, ShiftState mods, std::vector<InputEvent>& out);
   size_t DecodeX10Mouse(std::string_view s, std::vector<InputEvent>& out);
   void Mouse(int b, int x, int y, bool release, std::vector<InputEvent>& out);
   void Run(bool final, std::vector<InputEvent>& out);

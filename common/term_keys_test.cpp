@@ -48,6 +48,8 @@ const KeyCase kKeys[] = {
     {"\x1bOd", -115, "C"}, {"\x1bOa", -141, "C"}, {"\x1b[c", -77, "S"}, {"\x1b[7^", -119, "C"},
     {"\x1b[6^", -118, "C"}, {"\x1b[3$", -83, "S"}, {"\x1b[11~", -59, ""}, {"\x1b[[A", -59, ""},
     {"\x1b[[E", -63, ""}, {"\x1b[2@", -146, "SC"},
+    // Konsole: F1-F4 with modifiers as SS3 <modifier> P..S.
+    {"\x1bO2P", -84, "S"}, {"\x1bO5S", -97, "C"}, {"\x1bO3Q", -105, "A"},
     // Ctrl with cursor keys; Shift keeps the plain code.
     {"\x1b[1;5D", -115, "C"}, {"\x1b[1;5C", -116, "C"}, {"\x1b[1;5A", -141, "C"},
     {"\x1b[1;5B", -145, "C"}, {"\x1b[1;5H", -119, "C"}, {"\x1b[1;5F", -117, "C"},
