@@ -17,8 +17,8 @@ const std::string kDelimiters(DelimiterSet);
 
 int Len(const std::string& s) { return int(s.size()); }
 
-// A random number from 1 to n.
-int OneTo(const RandomDraw& draw, int n) { return n <= 1 ? 1 : 1 + draw(n - 1); }
+// A random number from 1 to n; a choice among one draws all the same.
+int OneTo(const RandomDraw& draw, int n) { return 1 + draw(std::max(0, n - 1)); }
 
 bool IsSeparator(const std::string& text, int pos, const std::string& separators) {
   if (pos < 1 || pos > Len(text)) return true;

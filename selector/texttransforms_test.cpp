@@ -208,6 +208,28 @@ TEST(TextTransforms, SymbolCurseOverwritesOneLongWord) {
   }
 }
 
+// A choice among one still takes a number from the generator, so the
+// numbers that follow are the same as the package's.
+TEST(TextTransforms, EveryRandomChoiceDrawsEvenAmongOne) {
+  std::vector<int> asked;
+  RandomDraw record = [&asked](int n) {
+    asked.push_back(n);
+    return 0;
+  };
+  std::string one = "Hi there";
+  ASSERT_TRUE(SymbolCurse(one, record));
+  EXPECT_EQ(asked, (std::vector<int>{0, 60}));  // the word, then where in the string
+  asked.clear();
+  EXPECT_EQ(Shuffle("Hello", record), "Hello");
+  EXPECT_EQ(asked, (std::vector<int>{0}));
+  asked.clear();
+  EXPECT_EQ(DotBlanks(" a", record), "\xFA" "a");
+  EXPECT_EQ(asked, (std::vector<int>{0}));
+  asked.clear();
+  BoxLetters("k", record);  // a single alternative is taken without a draw
+  EXPECT_TRUE(asked.empty());
+}
+
 TEST(TextTransforms, LookAlikeTables) {
   EXPECT_EQ(GreekTable().size(), 27u);
   EXPECT_EQ(AccentTable().size(), 22u);
