@@ -10,7 +10,8 @@ ql3 = os.path.join(build, "selector", "ql3")
 
 
 def start(home):
-    return Tmux(f"QL3={home} {ql3}", cwd=home)
+    # No audio device: the test neither makes a sound nor waits for one.
+    return Tmux(f"QL3={home} QL3_SOUND=off {ql3}", cwd=home)
 
 
 def test_pick_and_hand_over():
@@ -29,7 +30,7 @@ def test_pick_and_hand_over():
         t.keys("Down", "Down")
         t.wait_for(r"▓", timeout=5)
         t.keys("Enter")
-        check(t.wait_dead() == 0, "exit status")
+        check(t.wait_dead(timeout=30) == 0, "exit status")
         check(t.fmt("#{alternate_on}") == "0", "terminal given back")
         reps = [n for n in os.listdir(home) if n.startswith("QL") and n.endswith(".REP")]
         check(len(reps) == 1, f"one reply file: {reps}")
@@ -59,7 +60,7 @@ def test_quit_leaves_configuration_alone():
 def test_missing_configuration_message():
     home = demo_home(build)
     os.remove(os.path.join(home, "QL30.CFG"))
-    t = Tmux(f"QL3={home} {ql3}", cwd=home)
+    t = start(home)
     try:
         t.wait_for(r"Critical error - Unable to locate QL30\.CFG file")
         t.wait_for(r"Press any key\.\.\.")

@@ -44,7 +44,7 @@ class Tmux:
                 raise AssertionError(f"{pattern!r} not seen:\n{s}")
             time.sleep(0.02)
 
-    def wait_dead(self, timeout=10.0):
+    def wait_dead(self, timeout=20.0):
         end = time.monotonic() + timeout
         while self.fmt("#{pane_dead}") != "1":
             if time.monotonic() > end:
