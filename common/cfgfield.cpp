@@ -30,16 +30,10 @@ void UpdateByte(const std::string& path, int position, int value) {
 void UpdateConfigField(const std::string& path, int position, std::string_view bytes) {
   int fd = ::open(ResolvePath(path).c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) ThrowFileError("open", path, errno);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, off_t(position - 1) + off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int err = n < 0 ? errno : ENOSPC;
-      ::close(fd);
-      ThrowFileError("write", path, err);
-    }
-    done += size_t(n);
+  if (!WriteAllBytes(fd, bytes, position - 1)) {
+    int err = errno;
+    ::close(fd);
+    ThrowFileError("write", path, err);
   }
   if (::close(fd) != 0) ThrowFileError("write", path, errno);
 }

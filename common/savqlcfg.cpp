@@ -87,16 +87,11 @@ std::string ConfigBackupName(const std::string& path) {
 void WriteConfigImage(const std::string& path, const ConfigImage& image) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) ThrowFileError("create", path, errno);
-  size_t done = 0;
-  while (done < image.size()) {
-    ssize_t n = ::write(fd, image.data() + done, image.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int err = n < 0 ? errno : ENOSPC;
-      ::close(fd);
-      ThrowFileError("write", path, err);
-    }
-    done += size_t(n);
+  std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+  if (!WriteAllBytes(fd, bytes)) {
+    int err = errno;
+    ::close(fd);
+    ThrowFileError("write", path, err);
   }
   if (::fsync(fd) != 0) {
     const int err = errno;

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ql3 {
@@ -61,6 +62,11 @@ void WriteWholeFile(const std::string& name, const std::string& bytes);
 bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error);
 // Appends to the file, creating it when missing. Throws FatalError.
 void AppendToFile(const std::string& name, const std::string& bytes);
+// Writes all of `bytes` to an open descriptor, from byte `offset` (0-based)
+// or at the current position when it is negative; false with errno set
+// when the host refuses (a full disk gives ENOSPC).
+bool WriteAllBytes(int fd, std::string_view bytes, long offset = -1);
+
 // Overwrites bytes of an existing file from 1-based `pos`. Throws FatalError.
 void WriteBytesAt(const std::string& name, long pos, const std::string& bytes);
 

@@ -36,24 +36,6 @@ struct Fd {
   }
 };
 
-// Writes all of `bytes` from `offset` (or at the current position when
-// offset is negative); false with errno set when the host refuses.
-bool WriteAll(int fd, const std::string& bytes, off_t offset = -1) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, bytes.size() - done)
-                           : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                      offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // Reads up to `count` bytes from `offset`; fewer only at the end of file.
 bool ReadSome(int fd, std::string& out, size_t count, off_t offset) {
   out.resize(count);
@@ -99,6 +81,22 @@ void SyncDirectoryOf(const std::string& path) {
 }
 
 }  // namespace
+
+bool WriteAllBytes(int fd, std::string_view bytes, long offset) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, bytes.size() - done)
+                           : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                      static_cast<off_t>(offset) + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
 
 std::optional<std::string> ReadFileBytes(const std::string& name) {
   Fd f(::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC));
@@ -150,7 +148,7 @@ bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::s
   struct stat old {};
   bool hadOld = stat(target.c_str(), &old) == 0;
   Fd f(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  bool ok = f.fd >= 0 && (!hadOld || fchmod(f.fd, old.st_mode & 07777) == 0) && WriteAll(f.fd, bytes) &&
+  bool ok = f.fd >= 0 && (!hadOld || fchmod(f.fd, old.st_mode & 07777) == 0) && WriteAllBytes(f.fd, bytes) &&
             fsync(f.fd) == 0 && f.Close() && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     int err = errno;
@@ -170,13 +168,13 @@ void WriteWholeFile(const std::string& name, const std::string& bytes) {
 
 void AppendToFile(const std::string& name, const std::string& bytes) {
   Fd f(::open(ResolvePath(name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-  if (f.fd < 0 || !WriteAll(f.fd, bytes) || !f.Close()) ThrowFileError("write", name, errno);
+  if (f.fd < 0 || !WriteAllBytes(f.fd, bytes) || !f.Close()) ThrowFileError("write", name, errno);
 }
 
 void WriteBytesAt(const std::string& name, long pos, const std::string& bytes) {
   if (pos < 1) ThrowFileError("write", name, EINVAL);
   Fd f(::open(ResolvePath(name).c_str(), O_WRONLY | O_CLOEXEC));
-  if (f.fd < 0 || !WriteAll(f.fd, bytes, static_cast<off_t>(pos - 1)) || !f.Close()) {
+  if (f.fd < 0 || !WriteAllBytes(f.fd, bytes, pos - 1) || !f.Close()) {
     ThrowFileError("write", name, errno);
   }
 }

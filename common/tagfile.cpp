@@ -77,16 +77,10 @@ FileResult WriteTagFile(const std::string& path, const std::string& titleLine, b
   const std::string text = TagFileText(titleLine, hasTitle, records);
   int fd = ::open(ResolvePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return Failed("create", path, errno);
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int err = n < 0 ? errno : ENOSPC;
-      ::close(fd);
-      return Failed("write", path, err);
-    }
-    done += size_t(n);
+  if (!WriteAllBytes(fd, text)) {
+    const int err = errno;
+    ::close(fd);
+    return Failed("write", path, err);
   }
   if (::fsync(fd) != 0) {
     const int err = errno;
