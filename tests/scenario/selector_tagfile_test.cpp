@@ -119,23 +119,7 @@ TEST_F(TagFiles, AnsweringNoDropsTheChanges) {
   EXPECT_FALSE(s->tags.deleted);
 }
 
-TEST_F(TagFiles, GrownStolenFileIsOpenedAtItsLastTagline) {
-  cfg_.ProgramParams[kWatchStolenTags] = 1;
-  cfg_.StolenTagsSize = 5;
-  StandardHome(3);
-  std::vector<std::string> stolen{"%Stolen"};
-  for (int i = 1; i <= 30; ++i) stolen.push_back("Stolen " + std::to_string(i));
-  WriteTags("STOLEN.TAG", stolen);
-  hb_->Key('q');
-  EXPECT_EQ(Run(), 0);
-  std::string cfg = ReadRaw("QL30.CFG");
-  EXPECT_EQ(cfg.substr(kPosLastTagFile - 1, 12), PadTo("STOLEN.TAG", 12));
-  int32_t size = 0;
-  std::memcpy(&size, cfg.data() + kPosStolenTagsSize - 1, 4);
-  EXPECT_EQ(size, int32_t(ReadRaw("STOLEN.TAG").size()));
-}
-
-TEST_F(TagFiles, StolenFileHighlightsItsNewestTagline) {
+TEST_F(TagFiles, GrownStolenFileIsOpenedAtItsNewestTagline) {
   cfg_.ProgramParams[kWatchStolenTags] = 1;
   cfg_.StolenTagsSize = 5;
   StandardHome(3);
@@ -147,6 +131,14 @@ TEST_F(TagFiles, StolenFileHighlightsItsNewestTagline) {
   EXPECT_EQ(RowText(23, 28, 9), "Stolen 30");
   EXPECT_EQ(con_->ReadAttr(23, 28), cfg_.Colors[1][kBarColor]);
   EXPECT_EQ(RowText(4, 28, 9), "Stolen 11");
+  // Quitting remembers the file and its new length.
+  hb_->Key('q');
+  EXPECT_EQ(Run(), 0);
+  std::string cfg = ReadRaw("QL30.CFG");
+  EXPECT_EQ(cfg.substr(kPosLastTagFile - 1, 12), PadTo("STOLEN.TAG", 12));
+  int32_t size = 0;
+  std::memcpy(&size, cfg.data() + kPosStolenTagsSize - 1, 4);
+  EXPECT_EQ(size, int32_t(ReadRaw("STOLEN.TAG").size()));
 }
 
 TEST_F(TagFiles, UnchangedStolenFileKeepsTheLastTagFile) {
