@@ -234,6 +234,8 @@ class Console {
   // ---- Timer and speaker ----
   uint16_t Ticks();
   void Pause(int ticks);
+  // A pause in milliseconds, for effects timed finer than a tick.
+  void PauseMs(int ms);
   int CalibrationCount() const;  // rounds per tick of the delay loop
   void Delay(int units);         // units of CalibrationCount()/44 rounds
   void DelayFine(int units, int perTick);  // units of 1/perTick of a tick

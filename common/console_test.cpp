@@ -550,6 +550,11 @@ TEST_F(ConsoleTest, PauseCountsTickChangesAndDelayUnitsAreAFortyFourthTick) {
   con->DelayFine(27, 54);
   EXPECT_NEAR(double(hb->NowMicros() - t0), tick / 2, 2.0);
   EXPECT_EQ(con->CalibrationCount() % 44, 0);
+  t0 = hb->NowMicros();
+  con->PauseMs(125);
+  EXPECT_EQ(hb->NowMicros() - t0, 125000u);
+  con->PauseMs(0);
+  EXPECT_EQ(hb->NowMicros() - t0, 125000u);
 }
 
 struct Recorder : SpeakerSink {

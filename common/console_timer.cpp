@@ -44,6 +44,12 @@ void Console::Pause(int ticks) {
   SleepUntil(TickStart(TickIndex() + uint64_t(ticks)));
 }
 
+void Console::PauseMs(int ms) {
+  if (ms <= 0) return;
+  Present();
+  SleepUntil(backend_->NowMicros() + uint64_t(ms) * 1000);
+}
+
 int Console::CalibrationCount() const { return kCalibrationCount; }
 
 void Console::Delay(int units) { DelayFine(units, 44); }
