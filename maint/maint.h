@@ -1,0 +1,156 @@
+// The tag-file maintenance program's run state and its modules.
+//
+// One Maint lives for the run: the two windows and the program state. A
+// test builds one on a headless console and drives it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config.h"
+#include "console.h"
+#include "home.h"
+#include "listpick.h"
+#include "ql3subs.h"
+#include "tagwindow.h"
+
+namespace ql3 {
+
+inline constexpr long kMaintMinFreeMemory = 150000;
+inline constexpr char kMaintBanner[] = "QL 3.0 Tag File Maintenance Program -";
+inline constexpr char kTerminatedLine[] = "QL3Maint terminated due to above error.";
+
+struct MaintOptions {
+  bool hib = false, ega = false, vga = false, noSnow = false;
+};
+
+// What the list on the right shows.
+enum class MaintMode { kList, kPicker };
+
+// One offered tag file of the file picker; entry 1 is "[New File]".
+struct PickerEntry {
+  std::string title;  // 52 characters, with its "%"
+  char hot = ' ';
+  std::string fileName;
+};
+
+struct Maint {
+  explicit Maint(Console& c) : con(c) {}
+  Console& con;
+
+  // ---- start-up ----
+  MaintOptions options;
+  HomeLocation home;
+  ConfigImage image{};
+  ConfigRecord cfg;
+  int adapter = 0;
+  bool egaClass = false, vgaClass = false;
+  int rows = 25, cols = 80, rowsAtStart = 25;
+  std::vector<int> rowChoices;
+  bool sizeSwitchOff = false;
+  bool blinkingOff = false;
+  std::string tagDir;  // ends with exactly one "/"
+  bool mousePresent = false;
+  std::vector<uint8_t> savedMouse;
+  std::array<uint8_t, 17> savedPalette{};
+  std::array<std::array<int, 3>, 16> savedDac{};
+  bool started = false;
+  bool ended = false;   // the program has ended; the loop stops
+  bool fatal = false;   // it ended through FatalExit
+  std::string fatalText;
+
+  // ---- the windows ----
+  std::array<TagWindow, 3> win;  // [1] and [2]
+  int active = 1;
+  ListView view;  // the active list's highlight
+  MaintMode mode = MaintMode::kList;
+  int loadTarget = 1;
+  std::vector<PickerEntry> entries;
+  std::string pickerItems;  // the entries' titles, one after another
+  bool watchArmed = false;
+
+  // ---- commands ----
+  std::string clipboard;
+  bool pasteMode = false;
+  std::string searchString;
+  bool moveFlag = false;
+  bool shiftHeld = false, ctrlHeld = false;
+  int key = 0;
+  bool redraw = true;  // the list picker draws on its next call
+
+  // ---- colour set ----
+  int set = 1;
+  bool setChanged = false;
+  std::array<int, 16> colour{};  // [item], 1..15
+  std::array<int, 7> style{};    // [style], 1..6
+  int listHot = 0, barHot = 0;
+  int rowStep = 2;
+  int lastPct = -1;
+  PickerState picker;
+  MessageSlot msg;
+
+  TagWindow& Active() { return win[size_t(active)]; }
+  TagWindow& Other() { return win[size_t(3 - active)]; }
+  int Param(int i) const { return cfg.ProgramParams[size_t(i)]; }
+  int Count() const;     // items of the list on screen
+  int MaxRows() const;   // list rows the window can show
+  int Visible() const;   // rows it shows now
+};
+
+// ---- start-up and the end (startup.cpp, exit.cpp) ----
+// Runs the program with its arguments (program name excluded); returns the
+// exit status. A fatal stop before the screen leaves its text in
+// m.fatalText.
+int RunMaintenance(Maint& m, const std::vector<std::string>& args);
+// Start-up to the first screen; false when it ended the program.
+bool StartMaintenance(Maint& m, const std::vector<std::string>& args);
+void ExitMaintenance(Maint& m);
+void FatalExit(Maint& m, const std::string& message);
+
+// ---- display and screen (display.cpp, screen.cpp, statusline.cpp) ----
+// Row count, palette to restore and blinking at start-up.
+void SetUpDisplay(Maint& m);
+void SetUpMouse(Maint& m);
+// Gives the screen rows, palette, blinking and mouse back.
+void RestoreDisplay(Maint& m);
+// Takes set m.set: colours, palette, menu geometry; fills and redraws.
+void LoadColourSet(Maint& m);
+void DrawScreen(Maint& m);
+void DrawStatusLine(Maint& m);
+void DrawTitleLine(Maint& m);
+void UpdateThumb(Maint& m, bool force = false);
+// One call of the list picker over the window with `countEvent` as it
+// takes it; row and col come back with a click's cell.
+void PickList(Maint& m, int& countEvent, int& row, int& col);
+// Draws the list now.
+void DrawList(Maint& m);
+void NextScreenSize(Maint& m);
+// A primary click in the scroll bar column.
+void ScrollBarClick(Maint& m, int row, int col);
+
+// ---- the command loop (commandloop.cpp) ----
+void CommandLoop(Maint& m);
+void SwitchWindow(Maint& m);
+
+// ---- the file picker (filepicker.cpp) ----
+void OpenFilePicker(Maint& m, int target);
+// Back to the active window's list, as it was.
+void ClosePicker(Maint& m);
+void ChoosePickerEntry(Maint& m);
+
+// ---- loading and saving (loadwindow.cpp, savewindow.cpp) ----
+// False when the file was refused and the program is ending.
+bool LoadIntoWindow(Maint& m, int window, const std::string& name);
+void SaveWindowFile(Maint& m, int window);
+void AskSave(Maint& m, int window);
+
+// ---- messages (messages.cpp) ----
+void Message(Maint& m, const std::string& text, int ticks);
+void MessageWait(Maint& m, const std::string& text);
+void InfoMessage(Maint& m, const std::string& text, int ticks);
+// A yes/no question; true on Y.
+bool Ask(Maint& m, const std::string& question, char defaultAnswer, int colourItem);
+
+}  // namespace ql3
