@@ -84,7 +84,7 @@ void ChoosePickerEntry(Maint& m) {
   m.mode = MaintMode::kList;
   m.active = m.loadTarget;
   if (m.Active().loaded && m.Active().changed) AskSave(m, m.active);
-  if (LoadIntoWindow(m, m.active, name)) DrawScreen(m);
+  LoadIntoWindow(m, m.active, name);
 }
 
 }  // namespace ql3

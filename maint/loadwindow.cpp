@@ -80,9 +80,10 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   }
   w.markCount = 0;
   w.changed = false;
+  m.mode = MaintMode::kList;
   m.view.current = m.view.top = 1;
-  m.redraw = true;
   m.lastPct = -1;
+  DrawScreen(m);
   return true;
 }
 

@@ -334,5 +334,28 @@ TEST_F(MaintHome, ReadOnlyFileLoadsWithItsMessage) {
   EXPECT_EQ(rec_->TicksShown(" Read-Only file - editing disabled "), 36);
 }
 
+TEST_F(MaintHome, DuplicatesSortNextMarkAndLetterJumpFromTheKeyboard) {
+  WriteConfig();
+  WriteTags("A.TAG", {"%Apples", "Zebra", "apple", "Banana"});
+  WriteTags("B.TAG", {"%Berries", "Zebra", "apple  ", "BANANA"});
+  hb_->Keys("a2b");
+  hb_->Key(key::kTab);
+  hb_->Key(key::kDown);
+  hb_->Keys(" ");  // apple marked, on Banana
+  hb_->Key(key::kAltEquals);
+  Answer('N');     // the marks stay
+  hb_->Keys("o");
+  hb_->Key(20, kCtrl);     // the next mark after Banana: Zebra
+  hb_->Key('A', kShift);   // the next tagline beginning with A, from the top
+  EXPECT_EQ(RunMaint(), -1);
+  EXPECT_EQ(rec_->TimesShown(" Remove existing marks Y/[N]? "), 1);
+  EXPECT_EQ(rec_->TicksShown(" 2 duplicate taglines found "), 32);
+  EXPECT_EQ(Texts(1), (V{"*apple", "Banana", "*Zebra"}));
+  EXPECT_EQ(m_->win[1].markCount, 2);
+  EXPECT_TRUE(m_->win[1].changed);
+  EXPECT_FALSE(m_->win[2].changed);
+  EXPECT_EQ(m_->view.current, 1);
+}
+
 }  // namespace
 }  // namespace ql3::testing
