@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "maint.h"
-#include "selector_messages.h"
+#include "program_home.h"
 
 namespace ql3::testing {
 namespace {
@@ -14,15 +14,29 @@ namespace {
 constexpr ShiftState kCtrl{false, true, false, false};
 constexpr ShiftState kShift{true, false, false, false};
 
-class MaintHome : public SelectorMessages {
+class MaintHome : public ProgramHome {
  protected:
-  int RunMaint(std::vector<std::string> args = {}) {
-    m_ = std::make_unique<Maint>(*con_);
-    try {
-      return RunMaintenance(*m_, args);
-    } catch (const ScriptExhausted&) {
-      return -1;
-    }
+  static constexpr int kMessageRow = 8;
+
+  int RunMaint(const std::vector<std::string>& args = {}) {
+    return RunProgram(
+        [this](Console& con, const std::vector<std::string>& a) {
+          m_ = std::make_unique<Maint>(con);
+          return RunMaintenance(*m_, a);
+        },
+        args);
+  }
+  // A question empties the keyboard before it waits, so its answer is
+  // typed well after everything before it has been read.
+  void Answer(int key) {
+    hb_->Wait(200);
+    hb_->Key(key);
+  }
+  int TicksShown(const std::string& text) { return hb_->TicksShown(text, kMessageRow); }
+  int TimesShown(const std::string& text) { return hb_->TimesShown(text, kMessageRow); }
+  void StandardHome(int n) {
+    WriteConfig();
+    Numbered("QL.TAG", "%Test taglines", "Tagline", n);
   }
   // A titled tag file of n taglines "<stem> 1" ...
   void Numbered(const std::string& name, const std::string& title, const std::string& stem, int n) {
@@ -46,9 +60,8 @@ class MaintHome : public SelectorMessages {
     m_.reset();
     TearDown();
     SetUp();
-    rec_ = new RecordingBackend;
-    hb_ = rec_;
-    con_.reset(new Console(std::unique_ptr<Backend>(rec_)));
+    hb_ = new RecordingBackend;
+    con_.reset(new Console(std::unique_ptr<Backend>(hb_)));
   }
   std::unique_ptr<Maint> m_;
 };
@@ -161,8 +174,8 @@ TEST_F(MaintHome, PickerOrderSecondFileAndTheSameFileRefusal) {
   EXPECT_EQ(RowText(7, 26, 12), "Zebra things");
   EXPECT_EQ(RowText(3, 26, 34), " Select new Tag File (TagFile #2) ");
   EXPECT_EQ(m_->win[1].fileName, "TWO.TAG");
-  EXPECT_EQ(rec_->TicksShown(" Switch/Copy/Move/DupeMark requires second file "), 36);
-  EXPECT_EQ(rec_->TicksShown(" Can't load same file in both windows "), 36);
+  EXPECT_EQ(TicksShown(" Switch/Copy/Move/DupeMark requires second file "), 36);
+  EXPECT_EQ(TicksShown(" Can't load same file in both windows "), 36);
   EXPECT_EQ(RowText(3, 1, 24), std::string(24, ' '));  // no buttons while picking
 }
 
@@ -178,7 +191,7 @@ TEST_F(MaintHome, MarkCopySwitchMoveAndMoveWithin) {
   hb_->Keys("c");
   EXPECT_EQ(RunMaint(), -1);
   EXPECT_EQ(Texts(2), (V{"b 1", "b 2", "b 3", "*a 2", "*a 3", "*a 4"}));
-  EXPECT_EQ(rec_->TicksShown(" 3 taglines copied"), 24);
+  EXPECT_EQ(TicksShown(" 3 taglines copied"), 24);
   EXPECT_TRUE(m_->win[2].changed);
   EXPECT_FALSE(m_->win[1].changed);
 
@@ -234,8 +247,8 @@ TEST_F(MaintHome, SaveWritesTheFileAndKeepsTheOldAsBagQuitAsks) {
   EXPECT_EQ(ReadRaw("B.BAG"), oldB);
   EXPECT_EQ(ReadRaw("A.TAG"), "Apples untitled\r\none   \r\ntwo\r\n");
   EXPECT_FALSE(Has("A.BAG"));
-  EXPECT_EQ(rec_->TimesShown(" A.TAG has changed.  Save it now [Y]/N? "), 1);
-  EXPECT_EQ(rec_->TicksShown(" Saving B.TAG "), 24);
+  EXPECT_EQ(TimesShown(" A.TAG has changed.  Save it now [Y]/N? "), 1);
+  EXPECT_EQ(TicksShown(" Saving B.TAG "), 24);
 }
 
 TEST_F(MaintHome, EveryRefusalShowsItsText) {
@@ -270,7 +283,7 @@ TEST_F(MaintHome, EveryRefusalShowsItsText) {
     else
       hb_->Keys(c.keys);
     EXPECT_EQ(RunMaint(), -1) << c.text;
-    EXPECT_EQ(rec_->TicksShown(c.text), c.ticks) << c.keys << c.text;
+    EXPECT_EQ(TicksShown(c.text), c.ticks) << c.keys << c.text;
     EXPECT_EQ(m_->win[1].count, 2);
     EXPECT_EQ(m_->win[1].markCount, 0);
   }
@@ -318,8 +331,8 @@ TEST_F(MaintHome, A1201TaglineFileEndsTheProgramAndWritesNothing) {
   Answer('N');            // FULL.TAG has changed: not saved
   EXPECT_EQ(RunMaint(), 1);
   EXPECT_EQ(m_->win[1].count, 1200);
-  EXPECT_EQ(rec_->TimesShown(" File >1200 taglines cannot be loaded.  Program terminated. "), 1);
-  EXPECT_EQ(rec_->TimesShown(" Use other editor to reduce file size and rerun QL3Maint. "), 1);
+  EXPECT_EQ(TimesShown(" File >1200 taglines cannot be loaded.  Program terminated. "), 1);
+  EXPECT_EQ(TimesShown(" Use other editor to reduce file size and rerun QL3Maint. "), 1);
   EXPECT_EQ(ReadRaw("BIG.TAG"), big);
   EXPECT_FALSE(Has("BIG.BAG"));
 }
@@ -331,7 +344,7 @@ TEST_F(MaintHome, ReadOnlyFileLoadsWithItsMessage) {
   Quit();
   EXPECT_EQ(RunMaint(), 0);
   EXPECT_TRUE(m_->win[1].readOnly);
-  EXPECT_EQ(rec_->TicksShown(" Read-Only file - editing disabled "), 36);
+  EXPECT_EQ(TicksShown(" Read-Only file - editing disabled "), 36);
 }
 
 TEST_F(MaintHome, DuplicatesSortNextMarkAndLetterJumpFromTheKeyboard) {
@@ -348,8 +361,8 @@ TEST_F(MaintHome, DuplicatesSortNextMarkAndLetterJumpFromTheKeyboard) {
   hb_->Key(20, kCtrl);     // the next mark after Banana: Zebra
   hb_->Key('A', kShift);   // the next tagline beginning with A, from the top
   EXPECT_EQ(RunMaint(), -1);
-  EXPECT_EQ(rec_->TimesShown(" Remove existing marks Y/[N]? "), 1);
-  EXPECT_EQ(rec_->TicksShown(" 2 duplicate taglines found "), 32);
+  EXPECT_EQ(TimesShown(" Remove existing marks Y/[N]? "), 1);
+  EXPECT_EQ(TicksShown(" 2 duplicate taglines found "), 32);
   EXPECT_EQ(Texts(1), (V{"*apple", "Banana", "*Zebra"}));
   EXPECT_EQ(m_->win[1].markCount, 2);
   EXPECT_TRUE(m_->win[1].changed);
