@@ -2,6 +2,7 @@
 // accented and look-alike characters count as their base letters and what
 // comes before the first letter is ignored).
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -39,16 +40,19 @@ const std::vector<std::pair<uint8_t, uint8_t>>& FoldTable() {
   return table;
 }
 
-// Puts the slots in the order of `keys` (one 50-character key per slot),
-// marks travelling with their taglines, and the highlight back on the
-// tagline that was current.
-void Reorder(TagWindow& w, ListView& v, const std::vector<std::string>& keys) {
+// Puts the slots in the order of `keys` (50 characters per slot, one after
+// another), marks travelling with their taglines, and the highlight back on
+// the tagline that was current. The keys are folded once (a-z as A-Z), so
+// the comparisons are plain byte comparisons.
+void Reorder(TagWindow& w, ListView& v, std::string keys) {
   if (w.count < 1) return;
   std::string was(w.Field(std::clamp(v.current, 1, w.count)));
+  for (char& c : keys) c = FoldUpper(c);
   std::vector<int> order(size_t(w.count));
   std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    return CompareKeys(keys[size_t(a)].data(), keys[size_t(b)].data(), kTextWidth) < 0;
+  const char* k = keys.data();
+  std::sort(order.begin(), order.end(), [k](int a, int b) {
+    return std::memcmp(k + size_t(a) * kTextWidth, k + size_t(b) * kTextWidth, kTextWidth) < 0;
   });
   std::string sorted;
   sorted.reserve(w.records.size());
@@ -72,17 +76,17 @@ std::string SmartKey(std::string_view text) {
 }
 
 void StandardSort(TagWindow& w, ListView& v) {
-  std::vector<std::string> keys;
-  keys.reserve(size_t(w.count));
-  for (int i = 1; i <= w.count; ++i) keys.emplace_back(w.Field(i));
-  Reorder(w, v, keys);
+  std::string keys;
+  keys.reserve(size_t(w.count) * kTextWidth);
+  for (int i = 1; i <= w.count; ++i) keys += w.Field(i);
+  Reorder(w, v, std::move(keys));
 }
 
 void SmartSort(TagWindow& w, ListView& v) {
-  std::vector<std::string> keys;
-  keys.reserve(size_t(w.count));
-  for (int i = 1; i <= w.count; ++i) keys.push_back(SmartKey(w.Field(i)));
-  Reorder(w, v, keys);
+  std::string keys;
+  keys.reserve(size_t(w.count) * kTextWidth);
+  for (int i = 1; i <= w.count; ++i) keys += SmartKey(w.Field(i));
+  Reorder(w, v, std::move(keys));
 }
 
 }  // namespace ql3
