@@ -370,5 +370,29 @@ TEST_F(MaintHome, DuplicatesSortNextMarkAndLetterJumpFromTheKeyboard) {
   EXPECT_EQ(m_->view.current, 1);
 }
 
+TEST_F(MaintHome, ClicksOnButtonsAndTheScrollBar) {
+  StandardHome(40);
+  hb_->Click(13, 15);  // marKall
+  hb_->Click(21, 78);  // the track, near its bottom
+  hb_->Click(9, 30, kButtonRight);  // quits
+  EXPECT_EQ(RunMaint(), 0);
+  EXPECT_EQ(m_->win[1].markCount, 40);
+  EXPECT_GT(m_->view.current, 30);
+}
+
+TEST_F(MaintHome, ScreenSizesCycleAndTheButtonsSpreadOut) {
+  StandardHome(60);
+  hb_->Keys("z");
+  hb_->Keys("z");  // 43 rows
+  EXPECT_EQ(RunMaint(), -1);
+  EXPECT_EQ(con_->Rows(), 43);
+  EXPECT_EQ(RowText(6, 1, 10), " vieW 1\x1D" "2 ");  // slot 2, three rows down
+  EXPECT_EQ(RowText(43, 3, 6), "File1:");
+  EXPECT_EQ(con_->ReadChar(41, 25), 200);  // 37 rows of taglines
+  hb_->Keys("zzzz");  // 28, 43, 50, then 25 again
+  EXPECT_EQ(RunMaint(), -1);
+  EXPECT_EQ(con_->Rows(), 25);
+}
+
 }  // namespace
 }  // namespace ql3::testing
