@@ -1,5 +1,7 @@
 // The status line on the last row: both windows' files with their tagline
 // and mark counts, the active half between triangles and in the accent colour.
+#include <algorithm>
+
 #include "maint.h"
 #include "strutil.h"
 
@@ -28,7 +30,9 @@ void DrawStatusLine(Maint& m) {
     const TagWindow& t = m.win[size_t(w)];
     if (!t.loaded) continue;
     int o = w == 1 ? 0 : 40;
+    // A name longer than a DOS name is cut to the 8 cells its field has.
     std::string base = t.fileName.size() > 4 ? t.fileName.substr(0, t.fileName.size() - 4) : "";
+    base.resize(std::min<size_t>(base.size(), 8));
     m.con.WriteText(row, o + 10, base, menu);
     m.con.WriteText(row, o + 24, Right4(t.count), menu);
     m.con.WriteText(row, o + 35, Right4(t.markCount), menu);

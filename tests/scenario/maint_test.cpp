@@ -394,5 +394,20 @@ TEST_F(MaintHome, ScreenSizesCycleAndTheButtonsSpreadOut) {
   EXPECT_EQ(con_->Rows(), 25);
 }
 
+TEST_F(MaintHome, AFifoADirectoryAndBinaryGarbageNeitherHangNorCrash) {
+  WriteConfig();
+  std::string garbage;
+  for (int i = 0; i < 20000; ++i) garbage += char((i * 7919 + i / 13) % 256);
+  WriteRaw("JUNK.TAG", garbage);
+  ASSERT_EQ(mkfifo(Path("PIPE.TAG").c_str(), 0644), 0);
+  fs::create_directory(Path("DIR.TAG"));
+  Quit();
+  EXPECT_EQ(RunMaint(), 0);
+  EXPECT_EQ(m_->win[1].fileName, "JUNK.TAG");  // the only tag file
+  EXPECT_GT(m_->win[1].count, 10);
+  EXPECT_LE(m_->win[1].count, kLoadLimit);
+  EXPECT_EQ(ReadRaw("JUNK.TAG"), garbage);
+}
+
 }  // namespace
 }  // namespace ql3::testing
