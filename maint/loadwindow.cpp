@@ -4,6 +4,7 @@
 
 #include "bufinxx.h"
 #include "maint.h"
+#include "strutil.h"
 #include "sysfile.h"
 
 namespace ql3 {
@@ -65,6 +66,7 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
       MessageWait(m, kTooLarge1);
       MessageWait(m, kTooLarge2);
       FatalExit(m, "");
+      m.fatalText = TrimRight(std::string(kTooLarge1 + 1));  // for standard error, once the screen is gone
       return false;
     }
     w.Append(line);

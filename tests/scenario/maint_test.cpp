@@ -331,6 +331,7 @@ TEST_F(MaintHome, A1201TaglineFileEndsTheProgramAndWritesNothing) {
   Answer('N');            // FULL.TAG has changed: not saved
   EXPECT_EQ(RunMaint(), 1);
   EXPECT_EQ(m_->win[1].count, 1200);
+  EXPECT_EQ(m_->fatalText, "File >1200 taglines cannot be loaded.  Program terminated.");
   EXPECT_EQ(TimesShown(" File >1200 taglines cannot be loaded.  Program terminated. "), 1);
   EXPECT_EQ(TimesShown(" Use other editor to reduce file size and rerun QL3Maint. "), 1);
   EXPECT_EQ(ReadRaw("BIG.TAG"), big);
