@@ -271,7 +271,7 @@ int NextListEvent(Selector& s, int hotMarker) {
   s.windowRow = wr;
   s.windowCol = wc;
   s.redraw = ev != 0;
-  ev = Console::KeyUpper(ev);
+  ev = FoldUpper(ev);
   ShiftState sh = s.con.Shift();
   s.shiftHeld = sh.shift;
   s.ctrlHeld = sh.ctrl;
