@@ -148,7 +148,7 @@ void SoundSwitch(Selector& s, int key) {
   bool permanent = key == key::kF4 || key == key::kF5;
   bool& sw = effects ? s.soundOn : s.tuneOn;
   sw = !sw;
-  if (permanent) s.marks.soundSwitches = true;
+  if (permanent) s.configChanges.soundSwitches = true;
   std::string text = effects ? " Sound F/X " : " Wurlitzer ";
   if (permanent) text += "switch ";
   text += sw ? "ON" : "OFF";
