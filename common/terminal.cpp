@@ -168,7 +168,8 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 }  // namespace
 
-ColourMode ColourModeFromEnvironment(const char* term, const char* colourTerm, const char* noColour) {
+ColourMode ColourModeFromEnvironment(const char* term, const char* colourTerm,
+                                      const char* noColour) {
   std::string t = term ? term : "";
   std::string ct = colourTerm ? colourTerm : "";
   if (noColour && *noColour) return ColourMode::kMono;

@@ -3,6 +3,8 @@
 
 namespace ql3 {
 
-std::string GETTUNEF(FileCycle& list, const std::string& dir) { return NextFile(list, dir, "*.TUN"); }
+std::string GETTUNEF(FileCycle& list, const std::string& dir) {
+  return NextFile(list, dir, "*.TUN");
+}
 
 }  // namespace ql3
