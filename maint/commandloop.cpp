@@ -7,6 +7,7 @@
 #include "letter_jump.h"
 #include "maint.h"
 #include "menu.h"
+#include "strutil.h"
 
 namespace ql3 {
 
@@ -25,7 +26,7 @@ int NextEvent(Maint& m, int& row, int& col) {
   m.shiftHeld = sh.shift;
   m.ctrlHeld = sh.ctrl;
   if (m.view.current != before) UpdateThumb(m);
-  return Console::KeyUpper(ev);
+  return FoldUpper(ev);
 }
 
 void WatchPosition(Maint& m) {

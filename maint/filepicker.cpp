@@ -6,6 +6,7 @@
 #include "maint.h"
 #include "strutil.h"
 #include "sysfile.h"
+#include "tagfile.h"
 
 namespace ql3 {
 
@@ -30,8 +31,7 @@ std::vector<PickerEntry> BuildEntries(const Maint& m) {
     if (title.find('%') == std::string::npos) title = "%" + title;
     PickerEntry e;
     e.title = PadTo(title, kTitleWidth);
-    size_t at = title.find('%');
-    e.hot = at + 1 < title.size() ? FoldUpper(title[at + 1]) : ' ';
+    e.hot = HotLetter(title);
     e.fileName = name;
     files.push_back(std::move(e));
   }
