@@ -312,7 +312,7 @@ void CommandLoop(Selector& s) {
     if (s.fileListShown && s.Param(kLetterJump) != 0 && !s.shiftHeld && ordinary &&
         FileListLetterJump(s, ev))
       ev = key::kEnter;
-    if (ev == kMousePrimary && wc == 78 && s.tags.count > 3 && ScrollBarClick(s, wr, wc)) continue;
+    if (ev == kMousePrimary && ScrollBarClick(s, wr, wc)) continue;
     if (s.fileListShown && ev != key::kEnter && ev != key::kEsc && ev != kMouseDoubleClick &&
         ev != kMouseSecondary)
       continue;

@@ -2,6 +2,8 @@
 // command loop makes, and the window kept over the current item.
 #include "gadgets.h"
 
+#include "scrollbar.h"
+
 namespace ql3 {
 
 int CallPicker(Selector& s, int countEvent) {
@@ -14,10 +16,9 @@ int CallPicker(Selector& s, int countEvent) {
 }
 
 void KeepVisible(Selector& s) {
-  int v = s.Visible();
-  if (s.current < s.top) s.top = s.current;
-  if (s.current > s.top + v - 1) s.top = s.current - v + 1;
-  if (s.top < 1) s.top = 1;
+  ScrollPosition pos{s.tags.count, s.current, s.top};
+  pos.KeepVisible(s.Visible());
+  s.top = pos.top;
 }
 
 }  // namespace ql3

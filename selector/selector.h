@@ -146,8 +146,6 @@ struct Selector {
   int pointerReturnCol = 0;
   PickerState picker;
   int lastPct = -1;
-  bool toneFlag = false;
-  int toneRow = 0;
   bool delivered = false;
   bool handedFromTransform = false;
   int transformIndex = 0;
@@ -206,9 +204,9 @@ void ShowTagFileList(Selector& s);  // T
 void OpenListedFile(Selector& s);   // Enter or double click in the list
 void LeaveFileList(Selector& s);    // Esc, Q, secondary button in the list
 
-// ---- browse gadgets (scrollbar.cpp, gadgets.cpp) ----
-// A primary click on column 78 with more than 3 taglines; true when the
-// scroll bar took it.
+// ---- browse gadgets (tagscroll.cpp, gadgets.cpp) ----
+// A primary click anywhere: true when the scroll bar (column 78, more than
+// 3 taglines) took it.
 bool ScrollBarClick(Selector& s, int row, int col);
 // A key in the tag-file list: true when it matched a hot letter (the file
 // is then opened as by Enter).
@@ -247,7 +245,7 @@ void CommandLoop(Selector& s);
 int NextListEvent(Selector& s, int hotMarker);
 void RestoreCoveredTag(Selector& s);
 
-// ---- scroll bar (scrollbar.cpp) ----
+// ---- scroll bar (tagscroll.cpp) ----
 void DrawScrollBar(Selector& s);
 void UpdateThumb(Selector& s, bool force = false);
 extern const std::array<int, 58> kScrollTones;
