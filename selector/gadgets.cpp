@@ -8,7 +8,8 @@ namespace ql3 {
 
 int CallPicker(Selector& s, int countEvent) {
   int ev = countEvent;
-  int wr = 4, wc = 28;
+  ListWindow win = TagWindow(s);
+  int wr = win.ListRow(), wc = win.ListCol();
   LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
            s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, s.hotMarker, s.listHot,
            s.barHot, s.Param(kWrapLists));

@@ -15,6 +15,7 @@
 #include "dtmeta.h"
 #include "home.h"
 #include "listpick.h"
+#include "listwindow.h"
 #include "ql3subs.h"
 #include "tune.h"
 #include "transform.h"
@@ -204,7 +205,7 @@ void ShowTagFileList(Selector& s);  // T
 void OpenListedFile(Selector& s);   // Enter or double click in the list
 void LeaveFileList(Selector& s);    // Esc, Q, secondary button in the list
 
-// ---- browse gadgets (tagscroll.cpp, gadgets.cpp) ----
+// ---- browse gadgets (tagwindow.cpp, gadgets.cpp) ----
 // A primary click anywhere: true when the scroll bar (column 78, more than
 // 3 taglines) took it.
 bool ScrollBarClick(Selector& s, int row, int col);
@@ -245,7 +246,9 @@ void CommandLoop(Selector& s);
 int NextListEvent(Selector& s, int hotMarker);
 void RestoreCoveredTag(Selector& s);
 
-// ---- scroll bar (tagscroll.cpp) ----
+// ---- tagline window and its scroll bar (tagwindow.cpp) ----
+// Where the tagline window stands and how it looks in the current set.
+ListWindow TagWindow(const Selector& s);
 void DrawScrollBar(Selector& s);
 void UpdateThumb(Selector& s, bool force = false);
 extern const std::array<int, 58> kScrollTones;

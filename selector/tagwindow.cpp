@@ -1,8 +1,10 @@
-// The tagline window's scroll bar: the bar in column 78 in the colour set's
-// characters and colours, and its musical track (each track row a tone).
+// The tagline window: columns 27 to 78 from row 3, in the colour set's frame
+// style and colours, and the scroll bar in its right edge with its musical
+// track (each track row a tone).
 #include <algorithm>
 
 #include "gadgets.h"
+#include "listwindow.h"
 #include "scrollbar.h"
 #include "strutil.h"
 
@@ -14,17 +16,26 @@ const std::array<int, 58> kScrollTones = {
     1109, 1175, 1245, 1319, 1397, 1480, 1568, 1661, 1760, 1865, 2093, 2217, 2349, 2490, 2637,
     2794, 2960, 3136, 3322, 3520, 3729, 4186, 4435, 4699, 4980, 5274, 5588, 5920};
 
+ListWindow TagWindow(const Selector& s) {
+  ListWindow win;
+  win.top = 3;
+  win.left = 27;
+  win.right = 78;
+  win.rows = s.Visible();
+  win.frameStyle = s.style[kFrameStyle];
+  win.fillAttr = s.colour[kTagColor];
+  win.frameAttr = s.colour[kTagFrameColor];
+  win.titleAttr = s.colour[kLabelColor];
+  win.shadowAttr = s.colour[kWindowColor];
+  return win;
+}
+
 namespace {
 
 ScrollBar TagScrollBar(const Selector& s) {
-  ScrollBar bar;
-  bar.column = 78;
-  bar.firstRow = 4;
-  bar.rows = s.Visible();
-  bar.look = {s.style[kUpArrowChar], s.style[kDownArrowChar], s.style[kTrackChar],
-              s.style[kThumbChar],   s.colour[kArrowColor],   s.colour[kTrackColor],
-              s.colour[kThumbColor]};
-  return bar;
+  return TagWindow(s).Bar({s.style[kUpArrowChar], s.style[kDownArrowChar], s.style[kTrackChar],
+                           s.style[kThumbChar], s.colour[kArrowColor], s.colour[kTrackColor],
+                           s.colour[kThumbColor]});
 }
 
 ScrollPosition Position(const Selector& s) { return {s.tags.count, s.current, s.top}; }
