@@ -250,8 +250,7 @@ int NextListEvent(Selector& s, int hotMarker) {
   ListWindow win = TagWindow(s);
   int wr = win.ListRow(), wc = win.ListCol();
   LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-           s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, hotMarker, s.listHot,
-           s.barHot, s.Param(kWrapLists));
+           TagListLook(s, hotMarker), wr, wc);
   s.windowRow = wr;
   s.windowCol = wc;
   s.redraw = ev != 0;

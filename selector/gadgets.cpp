@@ -11,8 +11,7 @@ int CallPicker(Selector& s, int countEvent) {
   ListWindow win = TagWindow(s);
   int wr = win.ListRow(), wc = win.ListCol();
   LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-           s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, s.hotMarker, s.listHot,
-           s.barHot, s.Param(kWrapLists));
+           TagListLook(s, s.hotMarker), wr, wc);
   return ev;
 }
 

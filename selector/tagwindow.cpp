@@ -30,6 +30,18 @@ ListWindow TagWindow(const Selector& s) {
   return win;
 }
 
+ListLook TagListLook(const Selector& s, int hotMarker) {
+  ListLook look;
+  look.normalAttr = s.colour[kTagColor];
+  look.highlightAttr = s.colour[kBarColor];
+  look.visibleRows = s.Visible();
+  look.hotMarker = hotMarker;
+  look.hotAttr = s.listHot;
+  look.hotCurrentAttr = s.barHot;
+  look.wrap = s.Param(kWrapLists) != 0;
+  return look;
+}
+
 namespace {
 
 ScrollBar TagScrollBar(const Selector& s) {
