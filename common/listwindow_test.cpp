@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets_testkit.h"
+#include "recording_backend.h"
+#include "screen_text.h"
 
 namespace ql3 {
 namespace {
 
-using testkit::Rig;
-using testkit::TextAt;
+using testing::Rig;
+using testing::TextAt;
 
 // The window of a 25-row screen from column 25 (19 rows framed, 20 bare):
 // where its edges, title and shadow fall.

@@ -4,12 +4,13 @@
 
 #include <vector>
 
-#include "widgets_testkit.h"
+#include "recording_backend.h"
+#include "screen_text.h"
 
 namespace ql3 {
 namespace {
 
-using testkit::Rig;
+using testing::Rig;
 
 // A bar away from the selector's place: column 40, rows 8 (up arrow) to
 // 17 (down arrow), track 9 to 16.
