@@ -11,7 +11,7 @@ void ListWindow::Draw(Console& con) const {
 }
 
 void ListWindow::DrawTitle(Console& con, const std::string& text) const {
-  std::string line = " " + PadTo(text, size_t(TitleWidth() - 2)) + " ";
+  std::string line = " " + PadTo(text, size_t(InnerWidth() - 2)) + " ";
   if (!Framed()) con.FillBox(top, left, top, right, titleAttr);
   con.WriteText(top, Framed() ? left + 1 : left, line, titleAttr);
 }

@@ -25,8 +25,9 @@ struct ListWindow {
   int Bottom() const { return top + rows + (Framed() ? 1 : 0); }
   int ListRow() const { return top + 1; }
   int ListCol() const { return left + 1; }
-  // Characters of the title line between the two edge columns.
-  int TitleWidth() const { return right - left - 1; }
+  // Columns between the two edges: the width of the title line and of the
+  // list rows.
+  int InnerWidth() const { return right - left - 1; }
 
   // Fills the window and draws its frame.
   void Draw(Console& con) const;
