@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "ctlarrow.h"
-#include "delimiters.h"
+#include "text_match.h"
 #include "lineedit.h"
 #include "selector.h"
 #include "strutil.h"
@@ -16,46 +16,6 @@
 namespace ql3 {
 
 namespace {
-
-struct SearchRules {
-  std::string text;
-  bool foldCase = true;
-  bool wholeWord = false;
-};
-
-// The search text and its prefix: ^ flips whole-word, ` matches case, ~ both.
-SearchRules ReadRules(const Selector& s, int length) {
-  SearchRules r;
-  r.text = s.searchField.substr(0, size_t(length));
-  r.wholeWord = s.Param(kWholeWordSearch) != 0;
-  if (!r.text.empty()) {
-    char p = r.text[0];
-    if (p == '^' || p == '`' || p == '~') {
-      if (p != '^') r.foldCase = false;
-      if (p != '`') r.wholeWord = !r.wholeWord;
-      r.text.erase(0, 1);
-    }
-  }
-  if (r.foldCase) r.text = UpperCase(r.text);
-  return r;
-}
-
-std::string RecordLine(const std::string& record, bool foldCase) {
-  size_t end = record.find_last_not_of(std::string(" \0", 2));
-  std::string line = end == std::string::npos ? std::string() : record.substr(0, end + 1);
-  return foldCase ? UpperCase(line) : line;
-}
-
-// Only the first occurrence counts, whole-word or not.
-bool Matches(const std::string& line, const SearchRules& r) {
-  int p = Find(line, r.text);
-  if (p == 0) return false;
-  if (!r.wholeWord) return true;
-  int last = p + int(r.text.size()) - 1;  // position of the occurrence's last character
-  bool startOk = p == 1 || IsDelimiter(line[size_t(p - 2)]);
-  bool endOk = last == int(line.size()) || IsDelimiter(line[size_t(last)]);
-  return startOk && endOk;
-}
 
 void SwapRecords(TagTable& t, int a, int b) {
   if (a == b) return;
@@ -66,11 +26,12 @@ void SwapRecords(TagTable& t, int a, int b) {
 
 // Moves the matches to the front; returns their number.
 int RunSearch(Selector& s, int length) {
-  SearchRules r = ReadRules(s, length);
+  SearchRules r = ReadSearchRules(std::string_view(s.searchField).substr(0, size_t(length)),
+                                  s.Param(kWholeWordSearch) != 0);
   TagTable& t = s.tags;
   int matches = 0;
   for (int b = 1; b <= t.count; ++b) {
-    if (!Matches(RecordLine(t.Record(b), r.foldCase), r)) continue;
+    if (!MatchesSearch(SearchLine(t.Record(b), r.foldCase), r)) continue;
     ++matches;
     SwapRecords(t, b, matches);
     t.index[size_t(matches)] = int16_t(b);
