@@ -7,9 +7,8 @@
 // the swaps in reverse order, so the table is exactly as before.
 #include <utility>
 
-#include "ctlarrow.h"
 #include "text_match.h"
-#include "lineedit.h"
+#include "field_edit.h"
 #include "selector.h"
 #include "strutil.h"
 
@@ -42,28 +41,10 @@ int RunSearch(Selector& s, int length) {
 // The prompt and the line editor; returns the exit key (Esc for a blank
 // text) and the edited length.
 int PromptForText(Selector& s, int& length) {
-  Console& con = s.con;
-  int rows = con.Rows(), cols = con.Cols();
-  int prompt = s.colour[kPromptColor];
-  int at = (cols - 62) / 2;
-  con.HidePointer();
-  con.FillBox(rows, 1, rows, cols, prompt);
-  con.WriteText(rows, at, "Search for: ", prompt);
-  con.ShowPointer();
-  con.MovePointer(rows, at + 37);
-
   int clears = s.keepSearchText ? 0 : -1;
   s.keepSearchText = false;
-  int field = at + 12, cursor = field, exitKey = 0;
-  length = 0;
-  for (;;) {
-    int row = rows, col = field;
-    LINEEDIT(con, s.searchField, length, exitKey, 0, 0, prompt, prompt, row, col, cursor, clears);
-    if (exitKey == key::kEnter || exitKey == key::kEsc || exitKey == kMousePrimary ||
-        exitKey == kMouseSecondary)
-      break;
-    CTLARROW(exitKey, field, cursor, s.searchField);
-  }
+  int exitKey = PromptLine(s.con, "Search for: ", s.searchField, length,
+                           PromptLook{s.colour[kPromptColor], clears, 0});
   if (length == 0) exitKey = key::kEsc;
   return exitKey;
 }
