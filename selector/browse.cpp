@@ -24,10 +24,6 @@ int ButtonOfLetter(int key) {
   return p ? int(p - kCommandLetters) + 1 : 0;
 }
 
-// Hot colour of the tag-file list for rows of attribute `attr`: its
-// background with white, or yellow when the text is white already.
-int HotOf(int attr) { return (attr & 0xF0) | ((attr & 0x0F) == 15 ? 14 : 15); }
-
 void SetPointerShape(Selector& s) {
   int ch = s.style[kPointerChar];
   if (ch > 0)
@@ -51,29 +47,6 @@ void DrawTitle(Selector& s, bool framed) {
 }
 
 }  // namespace
-
-void ApplyColourSet(Selector& s, int set) {
-  s.set = ClampSet(set);
-  for (int i = 1; i <= kColourItemCount; ++i)
-    s.colour[size_t(i)] = s.cfg.Colors[size_t(s.set)][size_t(i)];
-  for (int i = 1; i <= kStyleCount; ++i) s.style[size_t(i)] = s.cfg.Styles[size_t(s.set)][size_t(i)];
-  if (s.egaClass || s.vgaClass) {
-    const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
-    for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, ega[size_t(e)] & 63);
-  }
-  s.con.FillBox(1, 1, s.con.Rows(), 80, s.colour[kWindowColor]);
-  s.listHot = HotOf(s.colour[kTagColor]);
-  s.barHot = HotOf(s.colour[kBarColor]);
-}
-
-void ApplyDacColours(Selector& s) {
-  if (!s.vgaClass) return;
-  const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
-  const auto& dac = s.cfg.DacPalette[size_t(s.set)];
-  for (int e = 0; e < 16; ++e)
-    s.con.SetDac(ega[size_t(e)] & 63, dac[size_t(e)][kRed], dac[size_t(e)][kGreen],
-                 dac[size_t(e)][kBlue]);
-}
 
 void LayoutMenuZones(Selector& s) {
   s.menuZones.clear();
