@@ -229,9 +229,22 @@ void ApplyDacColours(Selector& s);
 // ---- browse screen (browse.cpp) ----
 void DrawBrowseScreen(Selector& s);
 void DrawTopLine(Selector& s);
+
+// ---- main menu (mainmenu.cpp) ----
 void DrawMainMenu(Selector& s);
 void LayoutMenuZones(Selector& s);
+// Shows the button pressed when the menu flash is on and the menu is up.
 void FlashButton(Selector& s, int button);
+int MainMenuButtonRow(const Selector& s, int button);
+// The button whose key `key` is; 0 for none.
+int MainMenuButtonOfKey(int key);
+// The button's hot key for one of its further keys (Ins, Del); any other
+// key unchanged.
+int MainMenuHotKey(int key);
+// What a click on the button runs, as its command letter.
+int MainMenuCommand(int button);
+
+// ---- browse screen (browse.cpp), continued ----
 void CommandLoop(Selector& s);
 // One call of the list picker over the tagline window: draws the list when a
 // redraw is due, returns the event (a-z upper-cased) with the window cell,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fatal.h"
+#include "menu_table.h"
 #include "selector.h"
 #include "strutil.h"
 #include "sysfile.h"
@@ -161,12 +162,7 @@ void SizeTable(long freeBytes, int& capacity, int& limit) {
   }
 }
 
-int MenuSpacing(int rows) {
-  if (rows > 60) return 5;
-  if (rows >= 48) return 4;
-  if (rows >= 36) return 3;
-  return 2;
-}
+int MenuSpacing(int rows) { return MenuRowStep(rows); }
 
 void Message(Selector& s, const std::string& text, int ticks) {
   Say(s.con, s.msg, text, 0, ticks, s.con.Cols(), s.colour[kMessageColor]);

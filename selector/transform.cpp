@@ -2,6 +2,7 @@
 // the transforms to the highlighted tagline as previews.
 #include <algorithm>
 
+#include "menu_table.h"
 #include "selector.h"
 #include "strutil.h"
 #include "texttransforms.h"
@@ -135,12 +136,14 @@ int TranslateFramerKeys(Selector& s, int ev, int row, int col) {
 
 }  // namespace
 
-int TransformItemRow(int rows, int item) {
-  int k = item > 11 ? item - 11 : item;
-  return 3 + (k - 1) * MenuSpacing(rows);
+// Two columns of eleven buttons, at columns 2 and 15.
+static MenuGeometry TransformGeometry(int rows) {
+  return MenuGeometry{3, MenuRowStep(rows), 11, {2, 15}, kButtonWidth};
 }
 
-int TransformItemCol(int item) { return item > 11 ? 15 : 2; }
+int TransformItemRow(int rows, int item) { return TransformGeometry(rows).Row(item); }
+
+int TransformItemCol(int item) { return TransformGeometry(25).Col(item); }
 
 void DrawTransformMenu(Selector& s) {
   if (s.transform.HallOfFrameMode) return;
