@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "display_setup.h"
-#include "widgets_testkit.h"
+#include "recording_backend.h"
+#include "screen_text.h"
 
 namespace ql3 {
 namespace {
@@ -31,7 +32,7 @@ TEST(ColourSet, NextRowCountCyclesThroughTheChoices) {
   EXPECT_EQ(NextRowCount({25, 43}, 43), 25);
 }
 
-class ColourSetScreen : public ::testing::Test, public testkit::Rig {
+class ColourSetScreen : public ::testing::Test, public testing::Rig {
  protected:
   ConfigRecord cfg;
   void SetUp() override {

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets_testkit.h"
+#include "recording_backend.h"
+#include "screen_text.h"
 
 namespace ql3 {
 namespace {
 
-using testkit::TextAt;
+using testing::TextAt;
 
-class FieldEditTest : public ::testing::Test, public testkit::Rig {};
+class FieldEditTest : public ::testing::Test, public testing::Rig {};
 
 // Ctrl+Left and Ctrl+Right do not end the editing: they move the cursor a
 // word and the editor carries on at the new place.

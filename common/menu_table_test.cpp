@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets_testkit.h"
+#include "recording_backend.h"
+#include "screen_text.h"
 
 namespace ql3 {
 namespace {
 
-using testkit::TextAt;
+using testing::TextAt;
 
 // Two columns of three with a gap in each: slot 4 sits beside slot 1.
 const std::vector<MenuEntry> kMenu = {
@@ -42,7 +43,7 @@ TEST(MenuTable, ZonesGiveTheSlotAndGapsTakeNoClick) {
   EXPECT_EQ(Console::ZoneHit(6, 13, zones), 5);
 }
 
-class MenuTableScreen : public ::testing::Test, public testkit::Rig {};
+class MenuTableScreen : public ::testing::Test, public testing::Rig {};
 
 TEST_F(MenuTableScreen, DrawsButtonsButNotGapsAndFlashesOne) {
   MenuGeometry g = TwoColumns(25);
@@ -55,9 +56,9 @@ TEST_F(MenuTableScreen, DrawsButtonsButNotGapsAndFlashesOne) {
   EXPECT_EQ(TextAt(con, 5, 1, 10), std::string(10, ' '));
   EXPECT_EQ(con.ReadAttr(5, 1), 0x17) << "a gap draws nothing";
 
-  size_t shown = hb->shots.size();
+  size_t shown = hb->Shots().size();
   FlashMenuButton(con, kMenu, g, colours, 2);  // a gap: no pause, nothing drawn
-  EXPECT_EQ(hb->shots.size(), shown);
+  EXPECT_EQ(hb->Shots().size(), shown);
   EXPECT_EQ(con.ReadAttr(5, 2), 0x17);
   FlashMenuButton(con, kMenu, g, colours, 5);
   EXPECT_NE(hb->LastShown([](const Screen& s) { return s.Get(5, 14).attr == 135; }), nullptr)
