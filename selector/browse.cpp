@@ -1,4 +1,4 @@
-// The browse screen: layout, main menu, and the command loop that reads
+// The browse screen: layout, and the command loop that reads
 // every key and click through the list picker.
 #include <algorithm>
 
