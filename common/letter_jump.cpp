@@ -10,20 +10,18 @@ namespace ql3 {
 
 namespace {
 
-int UpperCode(int c) { return c >= 0 && c < 256 ? static_cast<unsigned char>(FoldUpper(char(c))) : c; }
-
 bool Jumpable(int k) { return (k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z'); }
 
 }  // namespace
 
 int JumpLetter(int key) {
-  int k = UpperCode(key);
+  int k = FoldUpper(key);
   return Jumpable(k) ? k : 0;
 }
 
 int FirstLetter(std::string_view text) {
   for (char ch : text) {
-    int c = UpperCode(static_cast<unsigned char>(ch));
+    int c = FoldUpper(static_cast<unsigned char>(ch));
     if (Jumpable(c)) return c;
   }
   return 0;
@@ -38,7 +36,7 @@ int FindFirstLetter(const ItemText& item, int count, int letter, int from, int w
 }
 
 int FindHotLetter(const ItemText& item, int count, int key) {
-  int k = UpperCode(key);
+  int k = FoldUpper(key);
   for (int i = 1; i <= count; ++i) {
     char hot = HotLetter(std::string(item(i)));
     if (hot != '\0' && static_cast<unsigned char>(hot) == k) return i;
