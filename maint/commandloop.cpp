@@ -39,14 +39,7 @@ void WatchPosition(Maint& m) {
 void Flash(Maint& m, int command) {
   if (m.Param(kMenuFlash) == 0) return;
   int key = m.moveFlag || command == kCmdMoveHere ? 'M' : command;
-  int slot = SlotOfKey(key);
-  if (slot == 0) return;
-  int panel = (m.colour[kWindowColor] >> 4) & 15;
-  m.con.HidePointer();
-  MenuButton(m.con, SlotRowFor(slot, m.rowStep), SlotColumn(slot), kSlotWidth,
-             kMaintMenu[size_t(slot - 1)].label, panel, m.colour[kMenuColor], m.colour[kMenuHotColor],
-             true);
-  m.con.ShowPointer();
+  if (int slot = MenuSlotOfKey(kMaintMenu, key)) FlashSlot(m, slot);
 }
 
 // The picker's keys: Enter and double click choose; a hot character
@@ -140,9 +133,8 @@ void Run(Maint& m, int c) {
 void ListPass(Maint& m, int ev) {
   Translated t = TranslateKey(ev, m.shiftHeld, m.ctrlHeld);
   if (t.command == kCmdColourSet) {
-    m.set = t.set;
     m.setChanged = true;
-    LoadColourSet(m);
+    LoadColourSet(m, t.set);
     return;
   }
   if (t.move) m.moveFlag = true;
@@ -177,11 +169,11 @@ void CommandLoop(Maint& m) {
     WatchPosition(m);
     UpdateThumb(m);
     if (ev == kMousePrimary) {
-      if (col == 78 && m.Count() > 3 && row >= 4 && row <= m.Visible() + 3) {
+      if (col == 78 && m.Count() > 3) {
         ScrollBarClick(m, row, col);
         continue;
       }
-      int slot = m.mode == MaintMode::kList ? SlotAt(row, col, m.rowStep) : 0;
+      int slot = m.mode == MaintMode::kList ? SlotAt(m, row, col) : 0;
       ev = slot > 0 ? kMaintMenu[size_t(slot - 1)].hotKey : 0;
     }
     if (m.mode == MaintMode::kPicker)

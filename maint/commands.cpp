@@ -1,27 +1,16 @@
 // Key translation and refusals of the maintenance command loop.
 #include "commands.h"
 
+#include "colour_set.h"
 #include "console.h"
 
 namespace ql3 {
 
-namespace {
-
-// Alt+A .. Alt+F select sets 11 to 16.
-int ColourSetOfKey(int key) {
-  if (key <= -120 && key >= -129) return -key - 119;
-  static const int kAltLetters[6] = {-30, -48, -46, -32, -18, -33};
-  for (int i = 0; i < 6; ++i)
-    if (key == kAltLetters[i]) return 11 + i;
-  return 0;
-}
-
-}  // namespace
 
 Translated TranslateKey(int key, bool shift, bool ctrl) {
   Translated t;
   if (key == key::kTab) key = 'W';
-  if (int set = ColourSetOfKey(key)) {
+  if (int set = ColourSetOfAltKey(key)) {
     t.command = kCmdColourSet;
     t.set = set;
     return t;

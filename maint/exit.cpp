@@ -8,7 +8,7 @@ void ExitMaintenance(Maint& m) {
   for (int w = 1; w <= 2; ++w)
     if (m.win[size_t(w)].loaded) AskSave(m, w);
   // Only the colour set is written back, as one byte in place.
-  if (m.setChanged) UpdateMaintSet(m.home.configPath, m.set);
+  if (m.setChanged) UpdateMaintSet(m.home.configPath, m.cs.set);
   RestoreDisplay(m);
   m.ended = true;
 }

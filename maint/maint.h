@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "colour_set.h"
 #include "config.h"
 #include "console.h"
+#include "display_setup.h"
 #include "home.h"
 #include "listpick.h"
+#include "listwindow.h"
+#include "menu_table.h"
 #include "ql3subs.h"
 #include "tagwindow.h"
 
@@ -45,17 +49,10 @@ struct Maint {
   HomeLocation home;
   ConfigImage image{};
   ConfigRecord cfg;
-  int adapter = 0;
-  bool egaClass = false, vgaClass = false;
-  int rows = 25, cols = 80, rowsAtStart = 25;
-  std::vector<int> rowChoices;
-  bool sizeSwitchOff = false;
+  DisplayState display;
+  int rows = 25, cols = 80;
   bool blinkingOff = false;
   std::string tagDir;  // ends with exactly one "/"
-  bool mousePresent = false;
-  std::vector<uint8_t> savedMouse;
-  std::array<uint8_t, 17> savedPalette{};
-  std::array<std::array<int, 3>, 16> savedDac{};
   bool started = false;
   bool ended = false;   // the program has ended; the loop stops
   bool fatal = false;   // it ended through FatalExit
@@ -81,12 +78,8 @@ struct Maint {
   bool redraw = true;  // the list picker draws on its next call
 
   // ---- colour set ----
-  int set = 1;
+  ColourSetInUse cs;
   bool setChanged = false;
-  std::array<int, 16> colour{};  // [item], 1..15
-  std::array<int, 7> style{};    // [style], 1..6
-  int listHot = 0, barHot = 0;
-  int rowStep = 2;
   int lastPct = -1;
   PickerState picker;
   MessageSlot msg;
@@ -94,6 +87,8 @@ struct Maint {
   TagWindow& Active() { return win[size_t(active)]; }
   TagWindow& Other() { return win[size_t(3 - active)]; }
   int Param(int i) const { return cfg.ProgramParams[size_t(i)]; }
+  int Colour(int item) const { return cs.colour[size_t(item)]; }
+  int Style(int i) const { return cs.style[size_t(i)]; }
   int Count() const;     // items of the list on screen
   int MaxRows() const;   // list rows the window can show
   int Visible() const;   // rows it shows now
@@ -115,8 +110,11 @@ void SetUpDisplay(Maint& m);
 void SetUpMouse(Maint& m);
 // Gives the screen rows, palette, blinking and mouse back.
 void RestoreDisplay(Maint& m);
-// Takes set m.set: colours, palette, menu geometry; fills and redraws.
-void LoadColourSet(Maint& m);
+// Takes colour set `set`: colours, palette, menu geometry; fills and redraws.
+void LoadColourSet(Maint& m, int set);
+// The list window and its scroll bar as the screen now has them.
+ListWindow Window(const Maint& m);
+ScrollBar Bar(const Maint& m);
 void DrawScreen(Maint& m);
 void DrawStatusLine(Maint& m);
 void DrawTitleLine(Maint& m);
@@ -129,6 +127,9 @@ void DrawList(Maint& m);
 void NextScreenSize(Maint& m);
 // A primary click in the scroll bar column.
 void ScrollBarClick(Maint& m, int row, int col);
+// The menu button under a cell (0 for none), and a button's flash.
+int SlotAt(const Maint& m, int row, int col);
+void FlashSlot(Maint& m, int slot);
 
 // ---- the command loop (commandloop.cpp) ----
 void CommandLoop(Maint& m);

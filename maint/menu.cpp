@@ -1,62 +1,34 @@
 // The maintenance menu: 22 slots in two columns of 11, slots 5 and 16 empty.
+// The further keys reach the commands through the loop's key translation.
 #include "menu.h"
 
 namespace ql3 {
 
-const std::array<MaintSlot, 22> kMaintMenu = {{
-    {"load %1%", '1'},
-    {"vie%W% 1\x1D" "2", 'W'},
-    {"sa%V%efile", 'V'},
-    {"de%L%file", 'L'},
-    {"", 0},
-    {"%E%dittag", 'E'},
-    {"%F%indtag", 'F'},
-    {"%I%nsrttag", 'I'},
-    {"%C%opytag", 'C'},
-    {"%D%eltag", 'D'},
-    {"%M%ovetag", 'M'},
-    {"load %2%", '2'},
-    {"%N%ewfile", 'N'},
-    {"chg%T%itle", 'T'},
-    {"scrnsi%Z%e", 'Z'},
-    {"", 0},
-    {"mar%K%all", 'K'},
-    {"%U%nmrkall", 'U'},
-    {"invma%R%ks", 'R'},
-    {"stds%O%rt ", 'O'},
-    {"%S%mrtsort", 'S'},
-    {"%Q%uit", 'Q'},
-}};
+const std::vector<MenuEntry> kMaintMenu = {
+    {"load %1%", '1', {}, 0},
+    {"vie%W% 1\x1D" "2", 'W', {}, 0},
+    {"sa%V%efile", 'V', {}, 0},
+    {"de%L%file", 'L', {}, 0},
+    {"", 0, {}, 0},
+    {"%E%dittag", 'E', {}, 0},
+    {"%F%indtag", 'F', {}, 0},
+    {"%I%nsrttag", 'I', {}, 0},
+    {"%C%opytag", 'C', {}, 0},
+    {"%D%eltag", 'D', {}, 0},
+    {"%M%ovetag", 'M', {}, 0},
+    {"load %2%", '2', {}, 0},
+    {"%N%ewfile", 'N', {}, 0},
+    {"chg%T%itle", 'T', {}, 0},
+    {"scrnsi%Z%e", 'Z', {}, 0},
+    {"", 0, {}, 0},
+    {"mar%K%all", 'K', {}, 0},
+    {"%U%nmrkall", 'U', {}, 0},
+    {"invma%R%ks", 'R', {}, 0},
+    {"stds%O%rt ", 'O', {}, 0},
+    {"%S%mrtsort", 'S', {}, 0},
+    {"%Q%uit", 'Q', {}, 0},
+};
 
-int SlotOfKey(int key) {
-  if (key <= 0 || key > 255) return 0;
-  for (std::size_t i = 0; i < kMaintMenu.size(); ++i)
-    if (kMaintMenu[i].hotKey == key) return int(i) + 1;
-  return 0;
-}
-
-int RowStep(int rows) {
-  if (rows > 60) return 5;
-  if (rows >= 48) return 4;
-  if (rows >= 36) return 3;
-  return 2;
-}
-
-int SlotRowFor(int slot, int step) {
-  if (slot < 1 || slot > 22 || kMaintMenu[std::size_t(slot - 1)].hotKey == 0) return 0;
-  int k = slot > 11 ? slot - 11 : slot;
-  return 3 + (k - 1) * step;
-}
-
-int SlotColumn(int slot) { return slot > 11 ? 13 : 1; }
-
-int SlotAt(int row, int col, int step) {
-  for (int slot = 1; slot <= 22; ++slot) {
-    int r = SlotRowFor(slot, step);
-    int c = SlotColumn(slot);
-    if (r != 0 && row == r && col >= c && col < c + kSlotWidth) return slot;
-  }
-  return 0;
-}
+MenuGeometry MaintMenuGeometry(int rows) { return MenuGeometry{3, MenuRowStep(rows), 11, {1, 13}, 10}; }
 
 }  // namespace ql3

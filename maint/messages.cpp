@@ -4,15 +4,15 @@
 namespace ql3 {
 
 void Message(Maint& m, const std::string& text, int ticks) {
-  Say(m.con, m.msg, text, 0, ticks, m.con.Cols(), m.colour[kMessageColor]);
+  Say(m.con, m.msg, text, 0, ticks, m.con.Cols(), m.Colour(kMessageColor));
 }
 
 void MessageWait(Maint& m, const std::string& text) {
-  Say(m.con, m.msg, text, 1, 0, m.con.Cols(), m.colour[kMessageColor]);
+  Say(m.con, m.msg, text, 1, 0, m.con.Cols(), m.Colour(kMessageColor));
 }
 
 void InfoMessage(Maint& m, const std::string& text, int ticks) {
-  Say(m.con, m.msg, text, 0, ticks, m.con.Cols(), m.colour[kStatusColor]);
+  Say(m.con, m.msg, text, 0, ticks, m.con.Cols(), m.Colour(kStatusColor));
 }
 
 bool Ask(Maint& m, const std::string& question, char defaultAnswer, int colourItem) {
@@ -20,7 +20,7 @@ bool Ask(Maint& m, const std::string& question, char defaultAnswer, int colourIt
   size_t at = question.find(std::string("[") + defaultAnswer);
   int col = at == std::string::npos ? 1 : int(at) + 2;
   char a = AskChoice(m.con, question, col, "YN", defaultAnswer, m.con.Cols(),
-                     m.colour[size_t(colourItem)]);
+                     m.Colour(colourItem));
   return a == 'Y';
 }
 

@@ -46,18 +46,6 @@ bool FindTagDirectory(Maint& m) {
   return true;
 }
 
-void DetectDisplay(Maint& m) {
-  m.adapter = m.con.Adapter();
-  m.egaClass = IsEgaClass(m.adapter) || m.options.ega;
-  m.vgaClass = IsVgaClass(m.adapter) || m.options.vga;
-}
-
-void TakeSetColours(Maint& m) {
-  for (int i = 1; i <= kColourItemCount; ++i)
-    m.colour[size_t(i)] = m.cfg.Colors[size_t(m.set)][size_t(i)];
-  for (int i = 1; i <= kStyleCount; ++i) m.style[size_t(i)] = m.cfg.Styles[size_t(m.set)][size_t(i)];
-}
-
 // Step 16: the picker when there is a choice; otherwise the one tag file,
 // whatever its name.
 void FirstFile(Maint& m) {
@@ -88,11 +76,14 @@ bool StartMaintenance(Maint& m, const std::vector<std::string>& args) {
   }
   ReadOptions(m, args);
   if (!FindTagDirectory(m)) return false;
-  DetectDisplay(m);
-  LoadConfig(m.home.configPath, m.image, m.cfg, m.egaClass || m.vgaClass, m.vgaClass);
-  m.set = std::max<int>(1, m.cfg.MaintSet);
+  DetectDisplay(m.con, m.display, m.options.ega, m.options.vga);
+  LoadConfig(m.home.configPath, m.image, m.cfg, m.display.egaClass || m.display.vgaClass,
+             m.display.vgaClass);
+  m.cs.set = std::max<int>(1, m.cfg.MaintSet);
   m.tagDir = WithSlash(m.cfg.TagDirectory);
-  TakeSetColours(m);
+  // Messages before the screen is built use the set's colours.
+  for (int i = 1; i <= kColourItemCount; ++i)
+    m.cs.colour[size_t(i)] = m.cfg.Colors[size_t(m.cs.set)][size_t(i)];
   SetUpDisplay(m);
   if (CountMatches(m.tagDir + "*.TAG") == 0) {
     MessageWait(m, " No tag files found ");
@@ -102,7 +93,7 @@ bool StartMaintenance(Maint& m, const std::vector<std::string>& args) {
   SetUpMouse(m);
   m.active = 1;
   m.started = true;
-  LoadColourSet(m);
+  LoadColourSet(m, m.cs.set);
   FirstFile(m);
   return !m.ended;
 }

@@ -21,7 +21,7 @@ std::string Right4(int n) {
 
 void DrawStatusLine(Maint& m) {
   int row = m.con.Rows();
-  int menu = m.colour[kMenuColor];
+  int menu = m.Colour(kMenuColor);
   m.con.WriteText(row, 1, kStatusHeader, menu);
   int a = m.active;
   m.con.WriteChar(row, (a - 1) * 40 + 1, 16, menu);
@@ -37,7 +37,7 @@ void DrawStatusLine(Maint& m) {
     m.con.WriteText(row, o + 24, Right4(t.count), menu);
     m.con.WriteText(row, o + 35, Right4(t.markCount), menu);
   }
-  m.con.PaintBox(row, (a - 1) * 39 + 1, row, a * 40, m.colour[kMenuHotColor]);
+  m.con.PaintBox(row, (a - 1) * 39 + 1, row, a * 40, m.Colour(kMenuHotColor));
 }
 
 }  // namespace ql3
