@@ -10,6 +10,8 @@
 // Writers check every step and throw FatalError when the host refuses.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,7 +53,7 @@ std::vector<std::string> ListMatches(const std::string& pattern);
 std::optional<std::string> ReadFileBytes(const std::string& name);
 // Exactly `count` bytes from 1-based `pos`; nothing on a short read.
 std::optional<std::string> ReadBytesAt(const std::string& name, long pos, size_t count);
-// The lines of a text file without their ends (CR LF, or a bare LF).
+// The lines of a text file without their ends (CR LF, LF or CR).
 std::optional<std::vector<std::string>> ReadLines(const std::string& name);
 
 // Replaces the file with `bytes`: written beside it, flushed to disk and
@@ -62,6 +64,9 @@ void WriteWholeFile(const std::string& name, const std::string& bytes);
 bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error);
 // Appends to the file, creating it when missing. Throws FatalError.
 void AppendToFile(const std::string& name, const std::string& bytes);
+// Opens a data file: a directory, FIFO or device is refused (-1, errno
+// EISDIR or kErrNotAFile) without ever waiting on it. `flags` as for open.
+int OpenDataFile(const std::string& path, int flags, mode_t mode = 0);
 // Writes all of `bytes` to an open descriptor, from byte `offset` (0-based)
 // or at the current position when it is negative; false with errno set
 // when the host refuses (a full disk gives ENOSPC).

@@ -150,7 +150,8 @@ TEST(SysFile, FailedWritesReportTheFileAndTheReason) {
     WriteWholeFile(name, "x");
     FAIL() << "no error";
   } catch (const FatalError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot write " + name + ": No such file or directory");
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot write " + name + ": No such file or directory - QL30.CFG is unchanged");
   }
   std::string error;
   EXPECT_FALSE(TryWriteWholeFile(name, "x", &error));
@@ -178,8 +179,8 @@ TEST(SysFile, AppendAndReadLines) {
   TempDir t;
   std::string keeper = t.Path("KEEPER.TAG");
   AppendToFile(keeper, "%Title\r\n");
-  AppendToFile(keeper, "one\r\ntwo\n\r\nlast");
-  std::vector<std::string> want = {"%Title", "one", "two", "", "last"};
+  AppendToFile(keeper, "one\r\ntwo\n\r\nthree\rlast");
+  std::vector<std::string> want = {"%Title", "one", "two", "", "three", "last"};
   EXPECT_EQ(ReadLines(keeper), want);
   t.Write("e.tag", "");
   EXPECT_EQ(ReadLines(t.Path("E.TAG")), std::vector<std::string>{});

@@ -36,7 +36,8 @@ struct TagTable {
   int limit = 0;
   int count = 0;
   std::string fileName;  // up to 12 characters, no directory
-  std::string path;      // tag directory + file name
+  std::string path;      // tag directory + file name, as found on disk
+  std::string lineEnd = "\r\n";  // the file's own line end, kept on a save
   std::string firstLine;
   std::string title;
   bool untitled = false;
