@@ -1,11 +1,14 @@
 // The safe replacement of data files: temporary file, flush, backup, rename.
 #include "safefile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 
 #include "fatal.h"
@@ -115,6 +118,23 @@ bool MakeBackup(const std::string& target, const std::string& backup, const stru
   return true;
 }
 
+// Scratch files of this file left by a process that was killed (its
+// process id no longer runs) are removed before a new save.
+void RemoveStaleScratch(const std::string& target) {
+  const std::string dir = DirOf(target);
+  const std::string prefix = "." + BaseOf(target).substr(0, 200) + ".ql3-";
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return;
+  while (const dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    long pid = std::atol(name.c_str() + prefix.size());
+    if (pid > 0 && pid != getpid() && kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+      ::unlink((dir + name).c_str());
+  }
+  closedir(d);
+}
+
 void SyncDirectory(const std::string& target) {
   std::string dir = DirOf(target);
   UniqueFd d(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -148,6 +168,7 @@ FileResult ReplaceFileSafely(const std::string& path, std::string_view bytes, Ba
   if (hadOld && !S_ISREG(old.st_mode))
     return Failure("write", path, S_ISDIR(old.st_mode) ? EISDIR : kErrNotAFile);
 
+  RemoveStaleScratch(target);
   Steps step;
   const std::string scratch = ScratchName(target, ".tmp");
   if (!WriteScratch(scratch, bytes, hadOld ? &old : nullptr, step)) {
