@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -136,11 +137,16 @@ class KillDuringSave : public ::testing::Test {
       RunChild(save, 0, delay, counts);
       check("killed " + std::to_string(delay) + " us into the save");
     }
-    // The next save clears away the scratch files the kills left.
+    // The next save clears away the scratch files the kills left (a file
+    // whose process id has been taken by a new process meanwhile stays).
     reset();
     save();
-    for (const auto& e : fs::directory_iterator(dir_.Dir()))
-      EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    for (const auto& e : fs::directory_iterator(dir_.Dir())) {
+      std::string name = e.path().filename().string();
+      size_t at = name.find(".ql3-");
+      if (at == std::string::npos) continue;
+      EXPECT_EQ(kill(pid_t(std::atol(name.c_str() + at + 5)), 0), 0) << name << " left behind";
+    }
     return counts;
   }
 
