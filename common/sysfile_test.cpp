@@ -62,7 +62,15 @@ TEST(SysFile, WildcardsFollowTheOldRules) {
       {"ABCDSET5.GAL", "???SET5.*", false},
       {"A.TA", "*.TA?", true},         {"A.TAG", "*.TA?", true},
       {"A.TA", "*.TAG", false},        {"AXYZ.TAG", "A*B.TAG", true},
-      {"FUNNY.TAG", "FUN.TAG", false}, {"LONGNAME1.TAG", "*.TAG", false},
+      {"FUNNY.TAG", "FUN.TAG", false},
+      // Names that are no 8.3 names match by base and last extension.
+      {"LONGNAME1.TAG", "*.TAG", true},   {"programming.tag", "*.TAG", true},
+      {"my frame.frm", "*.FRM", true},    {"x.y.tag", "*.TAG", true},
+      {"x.tag.bak", "*.TAG", false},      {"christmas.tun", "CHRIST*.TUN", true},
+      {"programming.tags", "*.TAG", false}, {"programming.tag", "*.TA?", true},
+      {"ünïcode.tag", "*.TAG", true},     {"ünïcödé-long.tag", "*.TAG", true},
+      // Dot-files stay hidden.
+      {".hidden.tag", "*.TAG", false},    {".TAG", "*.TAG", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
@@ -71,11 +79,13 @@ TEST(SysFile, WildcardsFollowTheOldRules) {
 
 TEST(SysFile, ListingsAreFilesInDirectoryOrder) {
   TempDir t;
-  for (const char* n : {"c.Tag", "b.tag", "A.TAG", "long-name-file.tag", "x.txt", "B.BAG"}) t.Write(n, "");
+  for (const char* n : {"c.Tag", "b.tag", "A.TAG", "long-name-file.tag", "x.txt", "B.BAG", ".hid.tag"})
+    t.Write(n, "");
   t.Mkdir("D.TAG");
-  std::vector<std::string> want = {"A.TAG", "b.tag", "c.Tag"};
+  mkfifo(t.Path("F.TAG").c_str(), 0600);
+  std::vector<std::string> want = {"A.TAG", "b.tag", "c.Tag", "long-name-file.tag"};
   EXPECT_EQ(ListMatches(t.Path("*.TAG")), want);
-  EXPECT_EQ(CountMatches(t.Path("*.TAG")), 3);
+  EXPECT_EQ(CountMatches(t.Path("*.TAG")), 4);
   EXPECT_EQ(CountMatches(t.Path("B.*")), 2);
   EXPECT_EQ(CountMatches(t.Path("*.XYZ")), 0);
   EXPECT_EQ(CountMatches(t.Path("NODIR/*.TAG")), 0);

@@ -16,6 +16,7 @@
 #include "home.h"
 #include "listpick.h"
 #include "ql3subs.h"
+#include "tagfilelist.h"
 #include "tune.h"
 #include "transform.h"
 
@@ -75,13 +76,6 @@ struct ReaderBlock {
   int mode = 0;  // > 0: interface block (version + 1); otherwise the reply file
   uint16_t segS = 0;
   uint16_t segT = 0;
-};
-
-// One tag file of the tag-file list.
-struct TagFileEntry {
-  std::string title;     // 50 characters: the first line with its "%", or the untitled title
-  char hot = ' ';        // the hot letter the list is sorted by
-  std::string fileName;  // the directory entry's name
 };
 
 struct Selector {
@@ -164,6 +158,7 @@ struct Selector {
   int savedCount = 0, savedCurrent = 1, savedTop = 1;
   std::string savedTitle;
   std::vector<TagFileEntry> fileList;  // rebuilt when tags.fileListStale
+  bool toldListCut = false;  // "Too many tag files" is shown once a run
   std::string setAside;  // the records the file list's titles cover
 
   // ---- random pick and Gruvo (randompick.cpp) ----

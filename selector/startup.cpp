@@ -2,6 +2,7 @@
 // and its shutdown, back to the reader.
 #include <algorithm>
 
+#include "cfgnames.h"
 #include "fatal.h"
 #include "selector.h"
 #include "strutil.h"
@@ -190,7 +191,9 @@ void WriteBack(Selector& s) {
     UpdateTunePlayer(path, s.tuneOn);
   }
   if (s.set != s.startSet) UpdateSelectorSet(path, s.set);
-  if (s.marks.lastTagFile) UpdateLastTagFile(path, s.tags.fileName);
+  // A name longer than the field is used for the run but not recorded.
+  if (s.marks.lastTagFile && FitsConfigField(s.tags.fileName, kLastTagFileWidth))
+    UpdateLastTagFile(path, s.tags.fileName);
   if (s.marks.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
   if (s.marks.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
   if (s.marks.rows) UpdateSelectorRows(path, s.rows);

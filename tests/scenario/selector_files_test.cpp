@@ -49,5 +49,70 @@ TEST_F(UserFiles, ATagFileIsReadInAnyLineEndsAndSavedInItsOwn) {
   }
 }
 
+TEST_F(UserFiles, TwoFilesWhoseNamesDifferInCaseStayTwoFiles) {
+  StandardHome(3);
+  WriteTags("fun.tag", {"%lower fun", "lower 1"});
+  WriteTags("FUN.TAG", {"%Upper FUN", "upper 1"});
+  const std::string upper = ReadRaw("FUN.TAG");
+  // The list shows both (hot letters L, T, U); the first is the lower one.
+  hb_->Key('t');
+  hb_->Key(key::kEnter);
+  hb_->Key('e');
+  hb_->Key(key::kEnd);
+  for (char c : std::string(" edited")) hb_->Key(c);
+  hb_->Key(key::kEnter);
+  hb_->Key('q');
+  Answer('y');
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(ReadRaw("fun.tag"), "%lower fun\r\nlower 1 edited\r\n");
+  EXPECT_EQ(ReadRaw("fun.BAG"), "%lower fun\r\nlower 1\r\n");
+  EXPECT_EQ(ReadRaw("FUN.TAG"), upper);
+  EXPECT_FALSE(Has("FUN.BAG"));
+  std::string cfg = ReadRaw("QL30.CFG");
+  EXPECT_EQ(cfg.substr(kPosLastTagFile - 1, 12), PadTo("fun.tag", 12));
+
+  // Started again on fun.tag, the list opens FUN.TAG as itself.
+  hb_->Key('t');
+  for (int i = 0; i < 2; ++i) hb_->Key(key::kDown);
+  hb_->Key(key::kEnter);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(TrimRight(RowText(4, 28, 50)), "upper 1");
+}
+
+TEST_F(UserFiles, LongNamesAreListedAndUsedButNotRecorded) {
+  StandardHome(3);
+  WriteTags("programming.tag", {"%Programming", "It compiles"});
+  WriteTags("x.y.tag", {"no title", "x"});
+  WriteTags(".hidden.tag", {"%Hidden", "h"});
+  for (const char* tune : {"christmas.tun", "SHORT.TUN"}) WriteTags(tune, {"[Jingle]", "CDE", "[EOF]"});
+  WriteTags("my frame.frm", {"|10<|>"});
+  const std::string before = ReadRaw("QL30.CFG");
+
+  auto s = Prepared("QL.TAG");
+  TagFileListing listing = ListTagFiles(s->tagDir, 100, kTagWidth, [](auto&, auto& name, int n) {
+    return TagFileEntry{"untitled " + std::to_string(n), '1', name};
+  });
+  std::vector<std::string> names;
+  for (const auto& e : listing.entries) names.push_back(e.fileName);
+  EXPECT_EQ(names, (std::vector<std::string>{"programming.tag", "QL.TAG", "x.y.tag"}));
+
+  // Open programming.tag (hot letters 1, P, T) and take christmas.tun with
+  // F9: both are used, neither is recorded.
+  hb_->Key('t');
+  hb_->Key(key::kDown);
+  hb_->Key(key::kEnter);
+  hb_->Key(key::kF9);
+  hb_->Key('q');
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(hb_->Pending(), 0u);
+  EXPECT_EQ(ReadRaw("QL30.CFG"), before);  // neither name fits its field
+  // F9 twice: SHORT.TUN is recorded.
+  hb_->Key(key::kF9);
+  hb_->Key(key::kF9);
+  hb_->Key('q');
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(ReadRaw("QL30.CFG").substr(kPosTuneFileName - 1, 8), "SHORT   ");
+}
+
 }  // namespace
 }  // namespace ql3::testing
