@@ -1,6 +1,7 @@
 #include "bufinxx.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -117,6 +118,29 @@ TEST_F(LineReaderTest, LineEndsAtTheBufferBoundaryInEveryStyle) {
     EXPECT_EQ(reader.lineEnd, end);
     EXPECT_EQ(ReadAll(reader, File(first + end)), (Lines{{first, 0}, {"", -1}})) << int(end.back());
   }
+}
+
+TEST_F(LineReaderTest, AFileThatChangesWhileItIsReadIsReportedAsNotReadWhole) {
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += "tagline " + std::to_string(i) + "\r\n";
+  for (const size_t newSize : {size_t(100), bytes.size() + 50}) {
+    const std::string path = File(bytes);
+    LineReader reader;
+    int eof = 0;
+    EXPECT_EQ(BUFINXX(reader, path, eof), "tagline 0");
+    fs::resize_file(path, newSize);
+    while (eof == 0) BUFINXX(reader, path, eof);
+    EXPECT_NE(reader.error, 0) << newSize;
+    EXPECT_FALSE(reader.open);
+  }
+  // A FIFO is refused, not waited on.
+  const std::string fifo = (dir_ / "F.TAG").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  LineReader reader;
+  int eof = 0;
+  EXPECT_EQ(BUFINXX(reader, fifo, eof), "");
+  EXPECT_EQ(eof, -1);
+  EXPECT_NE(reader.error, 0);
 }
 
 TEST_F(LineReaderTest, ANameIsLookedAtOnlyWhenNoFileIsOpen) {

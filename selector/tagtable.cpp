@@ -43,7 +43,10 @@ void PickExistingFile(Selector& s) {
   if (pick.empty()) return;
   s.tags.fileName = pick;
   s.marks.lastTagFile = true;
-  if (!gone.empty()) Message(s, " " + Shown(gone) + " not found - " + Shown(pick) + " opened ", 36);
+  if (gone.empty()) return;
+  // A directory, FIFO or device of that name is never opened.
+  const char* why = Exists(s.tagDir + gone) ? " is not a tag file - " : " not found - ";
+  Message(s, " " + Shown(gone) + why + Shown(pick) + " opened ", 36);
 }
 
 // Reads past the limit to the end, so the file is closed.
