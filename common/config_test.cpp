@@ -11,7 +11,7 @@
 #include <random>
 
 #include "fatal.h"
-#include "testing_filelimit.h"
+#include "file_limit.h"
 
 namespace ql3 {
 namespace {

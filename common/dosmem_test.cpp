@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "testing_filelimit.h"
+#include "file_limit.h"
 
 namespace ql3 {
 namespace {

@@ -23,7 +23,7 @@
 #include "safefile.h"
 #include "sysfile.h"
 #include "tagfile.h"
-#include "testing_tempdir.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "sysfile.h"
 #include "tagfile.h"
-#include "testing_filelimit.h"
-#include "testing_tempdir.h"
+#include "file_limit.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {

@@ -1,6 +1,8 @@
 // Pure helpers of the tag-file format, and the safe tag-file writer.
 #include "tagfile.h"
 
+#include "strutil.h"
+
 namespace ql3 {
 
 int TitlePercentPos(const std::string& firstLine) {
@@ -19,8 +21,7 @@ char HotLetter(const std::string& firstLine) {
   const size_t at = firstLine.find('%');
   if (at == std::string::npos) return '\0';
   if (at + 1 >= firstLine.size()) return ' ';
-  const char c = firstLine[at + 1];
-  return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+  return FoldUpper(firstLine[at + 1]);
 }
 
 std::string UntitledTitle(const std::string& fileName) { return "Untitled tagfile (" + fileName + ")"; }

@@ -134,7 +134,7 @@ void NextFrameFile(Selector& s) {
   // A name the configuration cannot hold is used for this run only.
   std::optional<std::string> base = RecordableBaseName(s.framePath, s.tagDir, ".FRM", kFileBaseNameWidth);
   if (base) s.cfg.FrameFileName = *base;
-  s.marks.frameFile = base.has_value();
+  s.configChanges.frameFile = base.has_value();
 }
 
 }  // namespace ql3

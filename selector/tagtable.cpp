@@ -42,7 +42,7 @@ void PickExistingFile(Selector& s) {
   }
   if (pick.empty()) return;
   s.tags.fileName = pick;
-  s.marks.lastTagFile = true;
+  s.configChanges.lastTagFile = true;
   if (gone.empty()) return;
   // A directory, FIFO or device of that name is never opened.
   const char* why = Exists(s.tagDir + gone) ? " is not a tag file - " : " not found - ";

@@ -37,7 +37,7 @@ void ChooseTuneFile(Selector& s) {
   // A name the configuration cannot hold is used for this run only.
   std::optional<std::string> base = RecordableBaseName(s.tunePath, s.tagDir, ".TUN", kFileBaseNameWidth);
   if (base) s.cfg.TuneFileName = *base;
-  s.marks.tuneFile = base.has_value();
+  s.configChanges.tuneFile = base.has_value();
 }
 
 }  // namespace ql3

@@ -5,15 +5,15 @@
 #include <functional>
 
 #include "fatal.h"
-#include "selector_messages.h"
-#include "transform.h"
+#include "file_limit.h"
+#include "selector_fixture.h"
 #include "strutil.h"
-#include "testing_filelimit.h"
+#include "transform.h"
 
 namespace ql3::testing {
 namespace {
 
-class UserFiles : public SelectorMessages {
+class UserFiles : public SelectorHome {
  protected:
   // A selector ready to load FILE from the temporary home.
   std::unique_ptr<Selector> Prepared(const std::string& file) {
@@ -129,7 +129,7 @@ TEST_F(UserFiles, AFullDiskKeepsEveryTaglineAndSaysSo) {
     FileSizeLimit full(1024);             // the new version does not fit
     EditAndSave(*s, 1, "Changed", {' '});  // the message waits for a key
   }
-  EXPECT_EQ(rec_->TimesShown(" Not saved (File too large) - QL.TAG is unchanged "), 1);
+  EXPECT_EQ(TimesShown(" Not saved (File too large) - QL.TAG is unchanged "), 1);
   EXPECT_EQ(ReadRaw("QL.TAG"), before);
   EXPECT_FALSE(Has("QL.BAG"));
   // The program goes on, and the next save works.
@@ -167,10 +167,10 @@ TEST_F(UserFiles, OddFilesAreRefusedWithAMessageNeverWaitedOn) {
     c.make(dir);
     auto s = Prepared(c.lastTagFile);
     s->tagDir = dir;
-    rec_->Forget();
+    hb_->Forget();
     LoadTagFile(*s);
     if (!c.message.empty()) {
-      EXPECT_EQ(rec_->TimesShown(c.message), 1);
+      EXPECT_EQ(TimesShown(c.message), 1);
     }
     EXPECT_EQ(s->tags.title, c.title);
   }
@@ -181,7 +181,7 @@ TEST_F(UserFiles, OddFilesAreRefusedWithAMessageNeverWaitedOn) {
   auto s = Prepared("FIFO.TAG");
   s->tagDir = dir;
   LoadTagFile(*s);
-  EXPECT_EQ(rec_->TimesShown(" Cannot open FIFO.TAG: not a regular file "), 1);
+  EXPECT_EQ(TimesShown(" Cannot open FIFO.TAG: not a regular file "), 1);
   EXPECT_EQ(s->tags.title, "Unreadable tagfile (FIFO.TAG)");
   EXPECT_TRUE(s->tags.editingDisabled);
 }
@@ -196,7 +196,7 @@ TEST_F(UserFiles, AFileThatVanishesAfterListingIsNotOpened) {
   ASSERT_EQ(s->tags.count, 2);
   fs::remove(Path("APPLE.TAG"));
   OpenListedFile(*s);  // "Apples" is highlighted
-  EXPECT_EQ(rec_->TimesShown(" APPLE.TAG not found - QL.TAG opened "), 1);
+  EXPECT_EQ(TimesShown(" APPLE.TAG not found - QL.TAG opened "), 1);
   EXPECT_EQ(s->tags.title, "Test taglines");
 }
 
@@ -211,7 +211,7 @@ TEST_F(UserFiles, MoreTagFilesThanTheListHoldsAreCutWithAMessageOnce) {
   LeaveFileList(*s);
   s->tags.fileListStale = true;
   ShowTagFileList(*s);
-  EXPECT_EQ(rec_->TimesShown(" Too many tag files: 1210 of 5001 listed "), 1);
+  EXPECT_EQ(TimesShown(" Too many tag files: 1210 of 5001 listed "), 1);
 }
 
 TEST_F(UserFiles, TheKeeperFileNeverJoinsTwoLinesAndAFailedAppendChangesNothing) {
@@ -226,14 +226,14 @@ TEST_F(UserFiles, TheKeeperFileNeverJoinsTwoLinesAndAFailedAppendChangesNothing)
     Answer(' ');
     KeepTagline(*s);
   }
-  EXPECT_EQ(rec_->TimesShown(" Cannot save in KEEPER.TAG: File too large "), 1);
+  EXPECT_EQ(TimesShown(" Cannot save in KEEPER.TAG: File too large "), 1);
   EXPECT_EQ(ReadRaw("KEEPER.TAG"), "%Keeper\nold\nKept\n");  // no partial line
   // A keeper that is a FIFO is refused, never waited on.
   fs::remove(Path("KEEPER.TAG"));
   mkfifo(Path("KEEPER.TAG").c_str(), 0600);
   Answer(' ');
   KeepTagline(*s);
-  EXPECT_EQ(rec_->TimesShown(" Cannot save in KEEPER.TAG: not a regular file "), 1);
+  EXPECT_EQ(TimesShown(" Cannot save in KEEPER.TAG: not a regular file "), 1);
   // A new keeper on a full disk leaves no empty file behind.
   fs::remove(Path("KEEPER.TAG"));
   {
@@ -261,14 +261,13 @@ TEST_F(UserFiles, FatalStopsAreNotedForStandardErrorWithTheirStatus) {
 
 TEST_F(UserFiles, AReaderMemoryFileThatCannotBeUsedIsSaidOnce) {
   setenv("QL3_DOSMEM", Path("no-such-dir/dosmem").c_str(), 1);
-  rec_ = new RecordingBackend;
-  hb_ = rec_;
-  con_.reset(new Console(std::unique_ptr<Backend>(rec_)));
+  hb_ = new RecordingBackend;
+  con_.reset(new Console(std::unique_ptr<Backend>(hb_)));
   unsetenv("QL3_DOSMEM");
   StandardHome(3);
   hb_->Key(key::kEnter);  // hands tagline 1 over through the reply file
   EXPECT_EQ(Run(), kExitNormal);
-  EXPECT_EQ(rec_->TimesShown(" QL3_DOSMEM not usable (No such file or directory) - reply file used "), 1);
+  EXPECT_EQ(TimesShown(" QL3_DOSMEM not usable (No such file or directory) - reply file used "), 1);
   EXPECT_EQ(ReadRaw(ReplyFile()).substr(0, 9), "Tagline 1");
 }
 

@@ -1,4 +1,4 @@
-// For tests: a full disk, as far as a writer can tell. While a
+// A full disk, as far as a writer can tell. While a
 // FileSizeLimit lives, files may grow to `limit` bytes; writes past it
 // fail with EFBIG (the SIGXFSZ the kernel would send is ignored).
 #pragma once
