@@ -36,20 +36,6 @@ void SetPointerShape(Selector& s) {
     s.con.SetTextPointer(0x77FF, 0x7700);
 }
 
-void DrawShadows(Selector& s, int v, bool framed) {
-  int wc = s.colour[kWindowColor];
-  int rows = framed ? v + 1 : v;
-  for (int r = 4; r < 4 + rows; ++r) s.con.WriteChar(r, 79, 219, wc);
-  int bottom = framed ? 5 + v : 4 + v;
-  s.con.WriteText(bottom, 29, std::string(51, char(223)), wc);
-}
-
-void DrawTitle(Selector& s, bool framed) {
-  std::string title = " " + PadTo(s.tags.title, 48) + " ";
-  if (!framed) s.con.FillBox(3, 27, 3, 78, s.colour[kLabelColor]);
-  s.con.WriteText(3, framed ? 28 : 27, title, s.colour[kLabelColor]);
-}
-
 }  // namespace
 
 void ApplyColourSet(Selector& s, int set) {
@@ -114,16 +100,13 @@ void DrawBrowseScreen(Selector& s) {
   s.rows = con.Rows();
   s.cols = con.Cols();
   con.HidePointer();
-  con.FillBox(2, 27, s.rows, s.cols, s.colour[kWindowColor]);
-  int v = s.Visible();
-  int frame = s.style[kFrameStyle];
-  bool framed = frame > 0;
-  con.FillBox(3, 27, framed ? 4 + v : 3 + v, 78, s.colour[kTagColor]);
+  ListWindow win = TagWindow(s);
+  con.FillBox(2, win.left, s.rows, s.cols, s.colour[kWindowColor]);
+  win.Draw(con);
   DrawTopLine(s);
-  if (framed) con.DrawFrame(3, 27, 4 + v, 78, frame, s.colour[kTagFrameColor]);
-  DrawTitle(s, framed);
-  if (s.tags.count > 3) DrawScrollBar(s);
-  DrawShadows(s, v, framed);
+  win.DrawTitle(con, s.tags.title);
+  DrawScrollBar(s);
+  win.DrawShadow(con);
   SetPointerShape(s);
   if (s.transformActive)
     DrawTransformMenu(s);
@@ -264,10 +247,10 @@ int NextListEvent(Selector& s, int hotMarker) {
   bool drawn = s.redraw;
   int ev = drawn ? s.tags.count : 0;
   int before = s.current;
-  int wr = 4, wc = 28;
+  ListWindow win = TagWindow(s);
+  int wr = win.ListRow(), wc = win.ListCol();
   LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-           s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, hotMarker, s.listHot,
-           s.barHot, s.Param(kWrapLists));
+           TagListLook(s, hotMarker), wr, wc);
   s.windowRow = wr;
   s.windowCol = wc;
   s.redraw = ev != 0;
@@ -312,7 +295,7 @@ void CommandLoop(Selector& s) {
     if (s.fileListShown && s.Param(kLetterJump) != 0 && !s.shiftHeld && ordinary &&
         FileListLetterJump(s, ev))
       ev = key::kEnter;
-    if (ev == kMousePrimary && wc == 78 && s.tags.count > 3 && ScrollBarClick(s, wr, wc)) continue;
+    if (ev == kMousePrimary && ScrollBarClick(s, wr, wc)) continue;
     if (s.fileListShown && ev != key::kEnter && ev != key::kEsc && ev != kMouseDoubleClick &&
         ev != kMouseSecondary)
       continue;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ctlarrow.h"
+#include "gadgets.h"
 #include "lineedit.h"
 #include "selector.h"
 
@@ -13,13 +14,7 @@ namespace ql3 {
 namespace {
 
 // Draws the tagline window's rows now, without reading an event.
-void DrawList(Selector& s) {
-  int ev = kPickDisplayOnly;
-  int wr = 4, wc = 28;
-  LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-           s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, s.hotMarker, s.listHot,
-           s.barHot, s.Param(kWrapLists));
-}
+void DrawList(Selector& s) { CallPicker(s, kPickDisplayOnly); }
 
 // Why the edit command may not run; empty when it may.
 std::string EditRefusal(const Selector& s, bool insert, int& ticks) {

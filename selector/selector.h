@@ -15,6 +15,7 @@
 #include "dtmeta.h"
 #include "home.h"
 #include "listpick.h"
+#include "listwindow.h"
 #include "ql3subs.h"
 #include "tagfilelist.h"
 #include "tune.h"
@@ -141,8 +142,6 @@ struct Selector {
   int pointerReturnCol = 0;
   PickerState picker;
   int lastPct = -1;
-  bool toneFlag = false;
-  int toneRow = 0;
   bool delivered = false;
   bool handedFromTransform = false;
   int transformIndex = 0;
@@ -202,9 +201,9 @@ void ShowTagFileList(Selector& s);  // T
 void OpenListedFile(Selector& s);   // Enter or double click in the list
 void LeaveFileList(Selector& s);    // Esc, Q, secondary button in the list
 
-// ---- browse gadgets (scrollbar.cpp, gadgets.cpp) ----
-// A primary click on column 78 with more than 3 taglines; true when the
-// scroll bar took it.
+// ---- browse gadgets (tagwindow.cpp, gadgets.cpp) ----
+// A primary click anywhere: true when the scroll bar (column 78, more than
+// 3 taglines) took it.
 bool ScrollBarClick(Selector& s, int row, int col);
 // A key in the tag-file list: true when it matched a hot letter (the file
 // is then opened as by Enter).
@@ -243,7 +242,11 @@ void CommandLoop(Selector& s);
 int NextListEvent(Selector& s, int hotMarker);
 void RestoreCoveredTag(Selector& s);
 
-// ---- scroll bar (scrollbar.cpp) ----
+// ---- tagline window and its scroll bar (tagwindow.cpp) ----
+// Where the tagline window stands and how it looks in the current set.
+ListWindow TagWindow(const Selector& s);
+// How the picker shows the tagline (or tag-file) list in the current set.
+ListLook TagListLook(const Selector& s, int hotMarker);
 void DrawScrollBar(Selector& s);
 void UpdateThumb(Selector& s, bool force = false);
 extern const std::array<int, 58> kScrollTones;

@@ -177,8 +177,7 @@ void RestoreScreen(Selector& s) {
   s.con.ShowCursor();
   if (s.mousePresent) s.con.RestoreMouse(s.savedMouse);
   if (s.egaClass) {
-    static const int kDefaultEga[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-    for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, kDefaultEga[e]);
+    for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, kDefaultEgaPalette[size_t(e)]);
   } else if (s.vgaClass) {
     for (int e = 0; e < 17; ++e) s.con.SetPaletteRegister(e, s.savedPalette[size_t(e)]);
     for (int e = 0; e < 16; ++e) {

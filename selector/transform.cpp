@@ -123,12 +123,10 @@ int TranslateFramerKeys(Selector& s, int ev, int row, int col) {
   int R = s.con.Rows(), C = s.con.Cols();
   if (row == R && col == 1) return 19;
   if (row == R && col == C) return 1;
-  if (col == 78 && s.tags.count > 3) {
-    int before = s.current;
-    if (ScrollBarClick(s, row, col)) {
-      if (s.current != before) UpdateThumb(s);
-      return 0;
-    }
+  int before = s.current;
+  if (ScrollBarClick(s, row, col)) {
+    if (s.current != before) UpdateThumb(s);
+    return 0;
   }
   return ev;
 }
