@@ -39,6 +39,14 @@ TEST(ReplaceFileSafely, KeepsModeAndMakesTheBackupOnlyWithARule) {
   stat(t.Path("FUN.BAG").c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
 
+  // The owner and group stay, where the program may set them.
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), 1234, 4321), 0);
+    ASSERT_TRUE(ReplaceFileSafely(path, "new", TagBackupName));
+    stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 4321u);
+  }
   ASSERT_TRUE(ReplaceFileSafely(path, "newer", TagBackupName));
   EXPECT_EQ(Bytes(t.Path("FUN.BAG")), "new");  // one backup: the version before the last save
   ASSERT_TRUE(ReplaceFileSafely(path, "plain"));
