@@ -115,6 +115,9 @@ bool MakeBackup(const std::string& target, const std::string& backup, const stru
     errno = err;
     return false;
   }
+  // When the backup already was a link to the same file, rename did
+  // nothing and left the scratch name.
+  ::unlink(scratch.c_str());
   return true;
 }
 
