@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "colour_set.h"
 #include "config.h"
 #include "console.h"
+#include "display_setup.h"
 #include "dtmeta.h"
 #include "home.h"
 #include "listpick.h"
@@ -79,7 +81,9 @@ struct ReaderBlock {
   uint16_t segT = 0;
 };
 
-struct Selector {
+// The display and the colour set in use are the shared parts of the run
+// state that the display and colour-set routines take.
+struct Selector : DisplayState, ColourSetInUse {
   explicit Selector(Console& c) : con(c) {}
   Console& con;
 
@@ -88,19 +92,9 @@ struct Selector {
   HomeLocation home;
   ConfigImage image{};
   ConfigRecord cfg;
-  int adapter = 0;
-  bool egaClass = false;
-  bool vgaClass = false;
   int rows = 25, cols = 80;
-  int rowsAtStart = 25, colsAtStart = 80;
-  std::string rowChoices;  // one character per choice, its code the row count
-  bool sizeToggleDisabled = false;
   std::string tagDir;  // TagDirectory with "/" appended
   int tagFileCount = 0;
-  bool mousePresent = false;
-  std::vector<uint8_t> savedMouse;
-  std::array<uint8_t, 17> savedPalette{};
-  std::array<std::array<int, 3>, 16> savedDac{};
   std::string tunePath, framePath;
   TunePlayerState tunes;
   bool stolenWatch = false;
@@ -112,12 +106,8 @@ struct Selector {
   // ---- tag file ----
   TagTable tags;
 
-  // ---- colour set in use ----
-  int set = 1;
+  // ---- colour set in use (set, colour, style and hot colours: ColourSetInUse) ----
   int startSet = 1;
-  std::array<int, 16> colour{};  // [item], items 1..15
-  std::array<int, 7> style{};    // [style], 1..6
-  int listHot = 0, barHot = 0;   // hot colours of the tag-file list
 
   // ---- browse screen ----
   int spacing = 2;
@@ -224,17 +214,32 @@ bool TransformLoop(Selector& s);
 // Draws the transform menu's buttons in the menu panel (while it is up).
 void DrawTransformMenu(Selector& s);
 
-// ---- browse screen (browse.cpp) ----
-// Takes the set's colours and styles, programs its EGA palette registers,
-// fills the whole screen in its WindowColor and works out the list's hot
-// colours. The VGA colours follow with ApplyDacColours, after drawing.
+// ---- colour sets (colourset.cpp) ----
+// The set applied to the selector's colours and display (ApplyColourSet of
+// the shared colour-set routines); the VGA colours follow with
+// ApplyDacColours, after drawing.
 void ApplyColourSet(Selector& s, int set);
 void ApplyDacColours(Selector& s);
+
+// ---- browse screen (browse.cpp) ----
 void DrawBrowseScreen(Selector& s);
 void DrawTopLine(Selector& s);
+
+// ---- main menu (mainmenu.cpp) ----
 void DrawMainMenu(Selector& s);
 void LayoutMenuZones(Selector& s);
+// Shows the button pressed when the menu flash is on and the menu is up.
 void FlashButton(Selector& s, int button);
+int MainMenuButtonRow(const Selector& s, int button);
+// The button whose key `key` is; 0 for none.
+int MainMenuButtonOfKey(int key);
+// The button's hot key for one of its further keys (Ins, Del); any other
+// key unchanged.
+int MainMenuHotKey(int key);
+// What a click on the button runs, as its command letter.
+int MainMenuCommand(int button);
+
+// ---- browse screen (browse.cpp), continued ----
 void CommandLoop(Selector& s);
 // One call of the list picker over the tagline window: draws the list when a
 // redraw is due, returns the event (a-z upper-cased) with the window cell,
