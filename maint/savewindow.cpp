@@ -12,21 +12,14 @@ namespace ql3 {
 void SaveWindowFile(Maint& m, int window) {
   TagWindow& w = m.win[size_t(window)];
   Message(m, " Saving " + w.fileName + " ", 24);
-  std::string path = ResolvePath(m.tagDir + w.fileName);
-  std::string backup = TagBackupName(path);
-  if (FileLength(backup) >= 0) DeleteFile(backup);
-  // The new version is written only once the old one is safe as the
-  // backup; a failure leaves the window changed, so nothing is lost.
-  if (FileLength(path) >= 0 && !RenameFile(path, backup)) {
-    MessageWait(m, " Cannot keep the old file as " + backup + " - not saved ");
-    return;
-  }
   std::vector<std::string> out;
   out.reserve(size_t(w.count));
   for (int i = 1; i <= w.count; ++i) out.push_back(w.Text(i));
-  FileResult r = WriteTagFile(path, w.rawTitle, true, out);
+  // The previous version becomes the .BAG; a failure leaves the file as it
+  // was and the window changed, so nothing is lost.
+  FileResult r = SaveTagFile(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, out, w.lineEnd);
   if (!r) {
-    MessageWait(m, " Save failed: " + r.error + " - old file kept as .BAG ");
+    MessageWait(m, " " + r.error + " ");
     return;
   }
   w.changed = false;
