@@ -19,7 +19,8 @@ void SaveWindowFile(Maint& m, int window) {
   // was and the window changed, so nothing is lost.
   FileResult r = SaveTagFile(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, out, w.lineEnd);
   if (!r) {
-    MessageWait(m, " " + r.error + " ");
+    MessageWait(m, " Cannot save " + w.fileName + ": " + r.Reason() + " - " + w.fileName +
+                       " is unchanged ");
     return;
   }
   w.changed = false;
