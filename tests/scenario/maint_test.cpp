@@ -7,7 +7,7 @@
 
 #include "maint.h"
 #include "program_home.h"
-#include "testing_filelimit.h"
+#include "file_limit.h"
 
 namespace ql3::testing {
 namespace {
