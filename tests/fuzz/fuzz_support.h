@@ -1,20 +1,19 @@
 // Small helpers shared by the fuzz targets.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace ql3::fuzz {
 
-// Reports a broken property with the input's size and stops the run, so
+// Reports a broken property and stops the run, so
 // libFuzzer saves the input as a crash.
 [[noreturn]] inline void Fail(const char* what, const std::string& detail = "") {
   std::fprintf(stderr, "FUZZ ORACLE FAILED: %s %s\n", what, detail.c_str());
@@ -41,20 +40,12 @@ inline std::vector<std::string> Split(const uint8_t* data, size_t size, size_t p
   return out;
 }
 
-// A private scratch directory for the process, made once ("/" at the end).
+// A private scratch directory for the process ("/" at the end), removed
+// at exit.
 inline const std::string& ScratchDir() {
-  static const std::string dir = [] {
-    char tmpl[] = "/tmp/ql3-fuzz-XXXXXX";
-    const char* d = mkdtemp(tmpl);
-    if (d == nullptr) Fail("mkdtemp");
-    static std::string made = d;
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(made, ec);
-    });
-    return made + "/";
-  }();
-  return dir;
+  static const ql3::testing::TempDir dir;
+  static const std::string path = dir.Dir();
+  return path;
 }
 
 inline void WriteFile(const std::string& path, std::string_view bytes) {

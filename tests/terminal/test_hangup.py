@@ -5,7 +5,7 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from tmuxrun import Tmux, check, demo_home  # noqa: E402
 
 build = os.path.abspath(sys.argv[1])
@@ -40,25 +40,26 @@ STATES = [
 
 def test_lost_terminal_ends_every_state():
     for name, keys, shown in STATES:
-        home = demo_home(build)
-        os.remove(os.path.join(home, "QL3.XLT"))  # for the message box
-        t = Tmux(f"trap '' HUP; exec {ql3}", cwd=home, env={"QL3": home, "QL3_SOUND": "off"})
-        t.wait_for(r"QL Greatest Hits")
-        for k in keys:
-            t.keys(k)
-            time.sleep(0.3)
-        shown(t)
-        pid = int(t.fmt("#{pane_pid}"))  # the shell exec'd ql3
-        with open(f"/proc/{pid}/comm") as f:
-            check(f.read().strip() == "ql3", f"{name}: pane runs ql3")
-        t.close()
-        end = time.monotonic() + 2.0
-        while running(pid) and time.monotonic() < end:
-            time.sleep(0.02)
-        alive = running(pid)
-        if alive:
-            os.kill(pid, 9)
-        check(not alive, f"{name}: ql3 still running 2 s after its terminal went away")
+        with demo_home(build) as home:
+            os.remove(os.path.join(home, "QL3.XLT"))  # for the message box
+            t = Tmux(f"trap '' HUP; exec {ql3}", cwd=home, env={"QL3": home, "QL3_SOUND": "off"})
+            with t:
+                t.wait_for(r"QL Greatest Hits")
+                for k in keys:
+                    t.keys(k)
+                    time.sleep(0.3)
+                shown(t)
+                pid = int(t.fmt("#{pane_pid}"))  # the shell exec'd ql3
+                with open(f"/proc/{pid}/comm") as f:
+                    check(f.read().strip() == "ql3", f"{name}: pane runs ql3")
+            # The server is gone, and with it the terminal.
+            end = time.monotonic() + 2.0
+            while running(pid) and time.monotonic() < end:
+                time.sleep(0.02)
+            alive = running(pid)
+            if alive:
+                os.kill(pid, 9)
+            check(not alive, f"{name}: ql3 still running 2 s after its terminal went away")
 
 
 if __name__ == "__main__":
