@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "console.h"
 #include "fatal.h"
 
 namespace ql3 {
