@@ -41,7 +41,8 @@ inline std::vector<std::string> Split(const uint8_t* data, size_t size, size_t p
 }
 
 // A private scratch directory for the process ("/" at the end), removed
-// at exit.
+// at exit. A failing input aborts and leaves it: scripts/fuzz and the
+// tests point TMPDIR into the build tree.
 inline const std::string& ScratchDir() {
   static const ql3::testing::TempDir dir;
   static const std::string path = dir.Dir();
