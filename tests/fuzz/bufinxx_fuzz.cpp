@@ -1,6 +1,6 @@
-// The line reader against a plain model of its lines: a CR ends a line and
-// the one byte after it is dropped; a stretch of a whole buffer without a
-// CR comes out in buffer-sized pieces; the text after the last line end is
+// The line reader against a plain model of its lines: CR LF, LF and CR
+// each end a line; a stretch of a whole buffer without a line end comes out
+// in buffer-sized pieces; the text after the last line end is
 // the tail, less one Ctrl-Z at the very end. Reading the file again from
 // the top gives the same lines.
 #include <string>
@@ -16,10 +16,10 @@ std::vector<std::string> ModelLines(const std::string& f) {
   const size_t n = f.size(), buffer = size_t(ql3::kLineBufferSize);
   size_t p = 0;
   while (p < n) {
-    size_t cr = f.find('\r', p);
-    if (cr != std::string::npos && cr < p + buffer) {
-      lines.push_back(f.substr(p, cr - p));
-      p = cr + 2;
+    size_t end = f.find_first_of("\r\n", p);
+    if (end != std::string::npos && end < p + buffer) {
+      lines.push_back(f.substr(p, end - p));
+      p = end + (f.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     } else if (p + buffer < n) {
       lines.push_back(f.substr(p, buffer));
       p += buffer;

@@ -42,16 +42,13 @@ void CheckTune(const std::string& tune) {
   Check(!con.SpeakerGateOpen(), "the speaker sounds after the tune");
 }
 
-// Whether `line` is a whole line of the file: lines start at the top and
-// two bytes after each CR, and end at a CR.
+// Whether `line` is a whole line of the file (CR LF, LF and CR end lines).
 bool HasLine(const std::string& file, const std::string& line) {
   for (size_t p = 0; p <= file.size();) {
-    if (file.compare(p, line.size(), line) == 0 && p + line.size() < file.size() &&
-        file[p + line.size()] == '\r')
-      return true;
-    size_t cr = file.find('\r', p);
-    if (cr == std::string::npos) break;
-    p = cr + 2;
+    size_t end = file.find_first_of("\r\n", p);
+    if (end == std::string::npos) break;
+    if (file.compare(p, end - p, line) == 0) return true;
+    p = end + (file.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return false;
 }
