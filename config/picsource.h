@@ -20,12 +20,14 @@
 #include <string>
 #include <string_view>
 
+#include "pictureslots.h"
+
 namespace ql3 {
 
 inline constexpr int kPictureRows = 25, kPictureCols = 80;
 inline constexpr size_t kPictureBytes = 4000;
 // Cells row by row, two bytes each: character, attribute.
-using Picture = std::array<uint8_t, kPictureBytes>;
+using Picture = ScreenPicture;
 
 // The picture of a source text; nothing, with the reason in `error`
 // (line number included), when the source is not well formed.

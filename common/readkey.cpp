@@ -1,0 +1,13 @@
+// ReadKey: the editors' key-or-click wait.
+#include "readkey.h"
+
+namespace ql3 {
+
+int ReadKey(Console& con, KeyReader& rd) {
+  int code = con.WaitKeyOrClick(rd.row, rd.col);
+  if (code == kMousePrimary && rd.clickOnChar) return Console::KeyUpper(con.ReadChar(rd.row, rd.col));
+  if (code > 0 && code < 256) return Console::KeyUpper(code);
+  return code;
+}
+
+}  // namespace ql3
