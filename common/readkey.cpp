@@ -4,7 +4,8 @@
 namespace ql3 {
 
 int ReadKey(Console& con, KeyReader& rd) {
-  int code = con.WaitKeyOrClick(rd.row, rd.col);
+  // Keys typed while an animation ran are kept, as a terminal sends them.
+  int code = con.WaitKeyOrClick(rd.row, rd.col, false);
   if (code == kMousePrimary && rd.clickOnChar) return Console::KeyUpper(con.ReadChar(rd.row, rd.col));
   if (code > 0 && code < 256) return Console::KeyUpper(code);
   return code;

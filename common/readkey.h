@@ -15,7 +15,7 @@ struct KeyReader {
   int row = 0, col = 0;
 };
 
-// Waits for a key or a click: a key gives its code (a-z as A-Z, extended
+// Waits for a key or a click (keys typed ahead count): a key gives its code (a-z as A-Z, extended
 // keys minus their scan code); a primary click gives 1000, a secondary one
 // 1001 (a middle one 1002), with the cell in `rd`. With rd.clickOnChar set,
 // a primary click gives the code of the character under the pointer.
