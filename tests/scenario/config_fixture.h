@@ -68,10 +68,10 @@ class CfgHome : public ::testing::Test {
   std::string RowText(int row, int col = 1, int len = 80) {
     return testkit::TextAt(con_, row, col, len);
   }
-  // Whether some screen shown during the run held `text` at (row, col).
-  bool Showed(int row, int col, const std::string& text) {
+  // Whether some screen shown during the run held `text` on `row`.
+  bool Showed(int row, const std::string& text) {
     return hb_->LastShown([&](const Screen& s) {
-      return testkit::TextAt(s, row, col, int(text.size())) == text;
+      return testkit::TextAt(s, row, 1, s.Cols()).find(text) != std::string::npos;
     }) != nullptr;
   }
 

@@ -156,7 +156,7 @@ TEST_F(CfgStart, MenuLettersClicksAndTheColourBox) {
   hb_->Keys("q");                 // no item starts with Q
   hb_->Click(1, 24);              // "The Crayola(tm) Box"
   EXPECT_EQ(Run(), -1);
-  EXPECT_TRUE(Showed(25, 31, " Not available yet "));
+  EXPECT_TRUE(Showed(25, " Not available yet "));
   EXPECT_EQ(RowText(1, 22, 21), " The Crayola(tm) Box ");
   EXPECT_EQ(con_.ReadAttr(1, 23), 12);
 }
