@@ -3,6 +3,7 @@
 #include "screenshot.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "cp437.h"
 #include "term_render.h"
@@ -46,6 +47,22 @@ void Escaped(std::string& out, int ch) {
   }
 }
 
+struct Shown {
+  int ch, fg, bg;
+};
+
+// The cell as shown: bright backgrounds only with blinking off, the text
+// pointer's masks applied under the pointer.
+Shown Look(const Frame& f, const Screen& s, int r, int c) {
+  Cell cell = s.Get(r, c);
+  int word = cell.attr << 8 | cell.ch;
+  if (f.pointerVisible && r == f.pointerRow && c == f.pointerCol)
+    word = (word & f.pointerAnd) ^ f.pointerXor;
+  int bg = (word >> 12) & 15;
+  if (f.blinking) bg &= 7;
+  return {word & 0xFF, (word >> 8) & 15, bg};
+}
+
 }  // namespace
 
 std::string ScreenSvg(const Frame& f) {
@@ -57,24 +74,25 @@ std::string ScreenSvg(const Frame& f) {
   out += "<g font-family=\"DejaVu Sans Mono, monospace\" font-size=\"15\" "
          "xml:space=\"preserve\" shape-rendering=\"crispEdges\">\n";
   for (int r = 1; r <= s.Rows(); ++r) {
-    for (int c = 1; c <= s.Cols(); ++c) {
-      Cell cell = s.Get(r, c);
-      int fg = cell.attr & 15, bg = cell.attr >> 4;
-      if (f.blinking) bg &= 7;
-      if (f.pointerVisible && r == f.pointerRow && c == f.pointerCol) {
-        uint16_t word = uint16_t((cell.attr << 8 | cell.ch) & f.pointerAnd) ^ f.pointerXor;
-        cell.ch = uint8_t(word & 0xFF);
-        fg = (word >> 8) & 15, bg = (word >> 12) & (f.blinking ? 7 : 15);
-      }
-      const int x = (c - 1) * kW, y = (r - 1) * kH;
-      Rect(out, x, y, kW, kH, Hex(IndexRgb(f, bg)));
+    std::vector<Shown> row;
+    for (int c = 1; c <= s.Cols(); ++c) row.push_back(Look(f, s, r, c));
+    // Backgrounds in runs of one colour, then the glyphs over them.
+    for (size_t c = 0; c < row.size();) {
+      size_t e = c;
+      while (e < row.size() && row[e].bg == row[c].bg) ++e;
+      Rect(out, int(c) * kW, (r - 1) * kH, int(e - c) * kW, kH, Hex(IndexRgb(f, row[c].bg)));
+      c = e;
+    }
+    for (size_t c = 0; c < row.size(); ++c) {
+      const int x = int(c) * kW, y = (r - 1) * kH, ch = row[c].ch;
+      const std::string fg = Hex(IndexRgb(f, row[c].fg));
       int dx, dy, w, h;
-      if (BlockPart(cell.ch, dx, dy, w, h)) {
-        Rect(out, x + dx, y + dy, w, h, Hex(IndexRgb(f, fg)));
-      } else if (cell.ch != ' ' && cell.ch != 0 && cell.ch != 255) {
+      if (BlockPart(ch, dx, dy, w, h)) {
+        Rect(out, x + dx, y + dy, w, h, fg);
+      } else if (ch != ' ' && ch != 0 && ch != 255) {
         out += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + 14) +
-               "\" fill=\"" + Hex(IndexRgb(f, fg)) + "\">";
-        Escaped(out, cell.ch);
+               "\" fill=\"" + fg + "\">";
+        Escaped(out, ch);
         out += "</text>";
       }
     }
