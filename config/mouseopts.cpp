@@ -187,7 +187,6 @@ void MouseEditor(CfgProgram& p) {
     }
   }
   p.con.MouseRange(1, 1, 25, 80);
-  p.con.HidePointer();
 }
 
 }  // namespace ql3
