@@ -95,6 +95,15 @@ TEST_F(CfgEditors, FocusMovesAroundTheGrid) {
   }
 }
 
+TEST_F(CfgEditors, MonochromeBoxesAreGreyNotDark) {
+  WriteConfig();
+  hb_->Keys("p");
+  EXPECT_EQ(Run({"/BW"}), -1);
+  EXPECT_EQ(con_.ReadAttr(4, 23), 7);   // an unfocused box
+  EXPECT_EQ(con_.ReadAttr(4, 4), 15);   // the focused one
+  EXPECT_EQ(con_.ReadAttr(6, 14), 15);  // its switch, bright
+}
+
 TEST_F(CfgEditors, TagDirectoryMustExistAndLosesTrailingSeparators) {
   std::filesystem::create_directory(Path("tags"));
   WriteConfig();
@@ -177,6 +186,15 @@ TEST_F(CfgEditors, LeftHandedSwapsTheButtonsAtOnce) {
   EXPECT_TRUE(Showed(25, " Warning! mouse mode changed.  New mode: Left Hand. Press any key..."));
   EXPECT_TRUE(Showed(25, "Mouse parameters have changed.  Save them (Y/N)?"));
   EXPECT_EQ(CfgByte(kPosOption + kLeftHanded), 1);
+}
+
+TEST_F(CfgEditors, PointerStaysShownBackAtTheMenu) {
+  WriteConfig();
+  hb_->Keys("d");
+  hb_->Key(key::kEnter);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(RowText(1, 1, 21), " PreFlight CheckList ");
+  EXPECT_TRUE(con_.PointerShown());
 }
 
 TEST_F(CfgEditors, MouseCannotBeTurnedOff) {
