@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "getfrmf.h"
-#include "testing_tempdir.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {

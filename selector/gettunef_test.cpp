@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testing_tempdir.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {
