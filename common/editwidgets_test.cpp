@@ -5,13 +5,14 @@
 #include "bottomline.h"
 #include "menubar.h"
 #include "switchwidget.h"
-#include "widgets_testkit.h"
+#include "recording_backend.h"
+#include "screen_text.h"
 
 namespace ql3 {
 namespace {
 
-using testkit::Rig;
-using testkit::TextAt;
+using testing::Rig;
+using testing::TextAt;
 
 const std::vector<std::string> kItems{"Alpha", "Beta", "Gamma", "Bravo"};
 const std::vector<std::string> kHelps{"first", "second", "third", "fourth"};
@@ -72,11 +73,13 @@ TEST(SwitchTest, SlidesInFourStepsAndLandsThePointer) {
   EXPECT_EQ(rig.con.ReadChar(7, 14), 219);
   EXPECT_EQ(rig.con.ReadAttr(7, 14), 12);
   rig.con.ShowPointer();
-  size_t before = rig.hb->shots.size();
+  rig.con.Present();
+  size_t before = rig.hb->Shots().size() - 1;
   DrawSwitch(rig.con, 1, z, 10, 12, true, true);
   std::vector<std::pair<int, int>> steps;  // (top, bottom) characters shown
-  for (size_t i = before; i < rig.hb->shots.size(); ++i) {
-    std::pair<int, int> s{rig.hb->shots[i].Get(6, 14).ch, rig.hb->shots[i].Get(7, 14).ch};
+  for (size_t i = before; i < rig.hb->Shots().size(); ++i) {
+    const Screen& sc = rig.hb->Shots()[i].screen;
+    std::pair<int, int> s{sc.Get(6, 14).ch, sc.Get(7, 14).ch};
     if (steps.empty() || steps.back() != s) steps.push_back(s);
   }
   const std::vector<std::pair<int, int>> want{{' ', 219}, {' ', 223}, {' ', ' '}, {220, ' '}};

@@ -99,9 +99,9 @@ TEST_F(CfgEditors, MonochromeBoxesAreGreyNotDark) {
   WriteConfig();
   hb_->Keys("p");
   EXPECT_EQ(Run({"/BW"}), -1);
-  EXPECT_EQ(con_.ReadAttr(4, 23), 7);   // an unfocused box
-  EXPECT_EQ(con_.ReadAttr(4, 4), 15);   // the focused one
-  EXPECT_EQ(con_.ReadAttr(6, 14), 15);  // its switch, bright
+  EXPECT_EQ(con_->ReadAttr(4, 23), 7);   // an unfocused box
+  EXPECT_EQ(con_->ReadAttr(4, 4), 15);   // the focused one
+  EXPECT_EQ(con_->ReadAttr(7, 14), 15);  // its switch (sound off), bright
 }
 
 TEST_F(CfgEditors, TagDirectoryMustExistAndLosesTrailingSeparators) {
@@ -194,7 +194,7 @@ TEST_F(CfgEditors, PointerStaysShownBackAtTheMenu) {
   hb_->Key(key::kEnter);
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(RowText(1, 1, 21), " PreFlight CheckList ");
-  EXPECT_TRUE(con_.PointerShown());
+  EXPECT_TRUE(con_->PointerShown());
 }
 
 TEST_F(CfgEditors, MouseCannotBeTurnedOff) {
@@ -244,7 +244,7 @@ TEST_F(CfgEditors, TestTrackTakesADoubleClickWithinTheDelay) {
   hb_->Click(13, 30);
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(RowText(11, 24, 20), "-- Quorlind 3.0  Gra");
-  EXPECT_EQ(con_.ReadAttr(13, 30), 112);  // the highlight, still in the track
+  EXPECT_EQ(con_->ReadAttr(13, 30), 112);  // the highlight, still in the track
 
   hb_->Keys("d");
   hb_->Wait(10);
@@ -255,7 +255,7 @@ TEST_F(CfgEditors, TestTrackTakesADoubleClickWithinTheDelay) {
   hb_->Click(13, 30);                // a double click: the track closes
   EXPECT_EQ(Run(), -1);
   EXPECT_NE(RowText(11, 24, 20), "-- Quorlind 3.0  Gra");
-  EXPECT_EQ(con_.ReadChar(4, 42), 201);  // the focus went to field 3
+  EXPECT_EQ(con_->ReadChar(4, 42), 201);  // the focus went to field 3
 }
 
 }  // namespace

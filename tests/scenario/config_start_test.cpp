@@ -25,11 +25,11 @@ TEST_F(CfgStart, LogoUnderTheMenuThenEscWritesConfigAndBackup) {
   const std::string before = ReadRaw("QL30.CFG");
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(RowText(1, 1, 21), " PreFlight CheckList ");
-  EXPECT_EQ(con_.ReadAttr(1, 2), 12);  // hot letter of the current item
-  EXPECT_EQ(con_.ReadAttr(1, 3), 15);
-  EXPECT_EQ(con_.ReadAttr(1, 23), 116);
+  EXPECT_EQ(con_->ReadAttr(1, 2), 12);  // hot letter of the current item
+  EXPECT_EQ(con_->ReadAttr(1, 3), 15);
+  EXPECT_EQ(con_->ReadAttr(1, 23), 116);
   EXPECT_EQ(RowText(2, 1, 20), " Tell Chief how to s");
-  EXPECT_TRUE(ShowsLogo(con_, ReadRaw("QL3CFG.LGO"), 1));
+  EXPECT_TRUE(ShowsLogo(*con_, ReadRaw("QL3CFG.LGO"), 1));
   EXPECT_FALSE(Has("QL30.BAK"));
 
   hb_->Key(key::kEsc);
@@ -45,7 +45,7 @@ TEST_F(CfgStart, LogoSteppingIsRememberedForTheNextStart) {
   ASSERT_GE(n, 3);
   hb_->Keys("l");  // lower case picks Logo at once
   EXPECT_EQ(Run(), -1);
-  EXPECT_TRUE(ShowsLogo(con_, lgo, 2));
+  EXPECT_TRUE(ShowsLogo(*con_, lgo, 2));
   EXPECT_EQ(uint8_t(ReadRaw("QL3CFG.LGO")[0]), 2);
   EXPECT_EQ(RowText(1, 59, 6), " Logo ");
   EXPECT_EQ(RowText(2, 1, 42), " Show Artiste's Logo Masterpiece number  3");
@@ -77,7 +77,7 @@ TEST_F(CfgStart, StartLogoOutOfRangeIsTheFirstAndHelpWraps) {
   hb_->Key(key::kLeft);
   hb_->Key(key::kLeft);
   EXPECT_EQ(Run(), -1);
-  EXPECT_TRUE(ShowsLogo(con_, lgo, 2));
+  EXPECT_TRUE(ShowsLogo(*con_, lgo, 2));
   EXPECT_EQ(RowText(2, 1, 42), " Show Artiste's Logo Masterpiece number  1");
 }
 
@@ -129,15 +129,15 @@ TEST_F(CfgStart, OnlyAWholeCommandLineIsAnOption) {
 
   WriteConfig();
   EXPECT_EQ(Run({"/bw"}), -1);
-  EXPECT_EQ(con_.ReadAttr(1, 3), 7);  // current item, monochrome
-  EXPECT_EQ(con_.ReadAttr(1, 23), 127);
+  EXPECT_EQ(con_->ReadAttr(1, 3), 7);  // current item, monochrome
+  EXPECT_EQ(con_->ReadAttr(1, 23), 127);
 }
 
 TEST_F(CfgStart, BothOptionsTogetherOrAColourlessTerminal) {
   WriteConfig();
   EXPECT_EQ(Run({"/BW", "/HIB"}), -1);
-  EXPECT_EQ(con_.ReadAttr(1, 3), 15);  // the colour scheme
-  EXPECT_FALSE(con_.Blinking());
+  EXPECT_EQ(con_->ReadAttr(1, 3), 15);  // the colour scheme
+  EXPECT_FALSE(con_->Blinking());
 
   Console mono{std::unique_ptr<Backend>([] {
     auto* b = new HeadlessBackend;
@@ -158,7 +158,7 @@ TEST_F(CfgStart, MenuLettersClicksAndTheColourBox) {
   EXPECT_EQ(Run(), -1);
   EXPECT_TRUE(Showed(25, " Not available yet "));
   EXPECT_EQ(RowText(1, 22, 21), " The Crayola(tm) Box ");
-  EXPECT_EQ(con_.ReadAttr(1, 23), 12);
+  EXPECT_EQ(con_->ReadAttr(1, 23), 12);
 }
 
 TEST_F(CfgStart, WithoutAMouseDisneyLandLeavesTheMenuAsItWas) {
@@ -167,7 +167,7 @@ TEST_F(CfgStart, WithoutAMouseDisneyLandLeavesTheMenuAsItWas) {
   hb_->Keys("d");
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(RowText(1, 43, 16), " DisneyLand(tm) ");
-  EXPECT_TRUE(ShowsLogo(con_, ReadRaw("QL3CFG.LGO"), 1));
+  EXPECT_TRUE(ShowsLogo(*con_, ReadRaw("QL3CFG.LGO"), 1));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@ the left-handed switch taking effect at once, a missing picture file."""
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from tmuxrun import Tmux, check, demo_home  # noqa: E402
 
 build = os.path.abspath(sys.argv[1])
@@ -14,16 +14,10 @@ def start(home, args=""):
     return Tmux(f"QL3={home} {ql3cfg} {args}", cwd=home)
 
 
-def click(t, row, col, button=0):
-    t.literal(f"\x1b[<{button};{col};{row}M\x1b[<{button};{col};{row}m")
-
-
 def test_flip_a_switch_and_save():
-    home = demo_home(build)
-    cfg = os.path.join(home, "QL30.CFG")
-    before = open(cfg, "rb").read()
-    t = start(home)
-    try:
+    with demo_home(build) as home, start(home) as t:
+        cfg = os.path.join(home, "QL30.CFG")
+        before = open(cfg, "rb").read()
         s = t.wait_for(r"Quorlind 3\.0")
         check(s.splitlines()[0].startswith(" PreFlight CheckList  The Crayola(tm) Box"), s)
         check(t.fmt("#{alternate_on}") == "1", "alternate screen in use")
@@ -38,43 +32,34 @@ def test_flip_a_switch_and_save():
         diff = [i + 1 for i in range(len(before)) if before[i] != after[i]]
         check(diff == [2], f"only byte 2 changed: {diff}")
         check(open(os.path.join(home, "QL30.BAK"), "rb").read() == before, "backup")
-    finally:
-        t.close()
 
 
 def test_left_handed_swaps_the_buttons_at_once():
-    home = demo_home(build)
-    t = start(home)
-    try:
+    with demo_home(build) as home, start(home) as t:
         t.wait_for(r"Quorlind 3\.0")
         t.keys("d")
         t.wait_for(r"Mouse Options")
-        click(t, 6, 33)
+        t.click(6, 33)
         t.wait_for(r"Warning! mouse mode changed\.  New mode: Left Hand")
         t.keys("x")
         t.wait_for(r"Grand Prix Rodent")
-        click(t, 15, 40)  # the left button is the secondary one now: Esc
+        t.click(15, 40)  # the left button is the secondary one now: Esc
         t.wait_for(r"Mouse parameters have changed\.  Save them \(Y/N\)\?")
         t.keys("y")
         t.wait_for(r"Quorlind 3\.0")
         t.keys("Escape")
         check(t.wait_dead() == 0, "exit status")
         check(open(os.path.join(home, "QL30.CFG"), "rb").read()[1330] == 1, "LeftHanded saved")
-    finally:
-        t.close()
 
 
 def test_missing_picture_file():
-    home = demo_home(build)
-    os.remove(os.path.join(home, "QL3CFG.SCR"))
-    # The shell stays a moment so the pane still shows what was printed.
-    t = Tmux(f"QL3={home} {ql3cfg}; echo status $?; sleep 5", cwd=home)
-    try:
-        s = t.wait_for(r"status \d")
-        check("QL3CFG - " + home + "/QL3CFG.SCR file not found\nstatus 1" in s, s)
-        check(t.fmt("#{alternate_on}") == "0", "never took the terminal")
-    finally:
-        t.close()
+    with demo_home(build) as home:
+        os.remove(os.path.join(home, "QL3CFG.SCR"))
+        # The shell stays a moment so the pane still shows what was printed.
+        with Tmux(f"QL3={home} {ql3cfg}; echo status $?; sleep 5", cwd=home) as t:
+            s = t.wait_for(r"status \d")
+            check("QL3CFG - " + home + "/QL3CFG.SCR file not found\nstatus 1" in s, s)
+            check(t.fmt("#{alternate_on}") == "0", "never took the terminal")
 
 
 if __name__ == "__main__":
