@@ -97,7 +97,7 @@ void DeliverTagline(Selector& s, const std::string& record) {
     return;
   }
   s.cfg.LastTagline = lastTag;
-  s.marks.lastTagline = true;
+  s.configChanges.lastTagline = true;
   s.delivered = true;
   if (s.Param(kSendOffEffect) != 0) {
     int row = 4 + s.current - s.top;

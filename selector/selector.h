@@ -52,7 +52,7 @@ struct TagTable {
 };
 
 // Settings written back into QL30.CFG at exit when their mark is set.
-struct ChangeMarks {
+struct ConfigChanges {
   bool soundSwitches = false;
   bool lastTagFile = false;
   bool lastTagline = false;
@@ -109,7 +109,7 @@ struct Selector {
   TunePlayerState tunes;
   bool stolenWatch = false;
   bool highlightLast = false;  // STOLEN.TAG grew: show its newest tagline
-  ChangeMarks marks;
+  ConfigChanges configChanges;
   ReaderBlock reader;
   bool quitting = false;
 

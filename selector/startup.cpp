@@ -69,8 +69,8 @@ void WatchStolenTags(Selector& s) {
   if (len == s.cfg.StolenTagsSize) return;
   s.tags.fileName = "STOLEN.TAG";
   s.cfg.StolenTagsSize = int32_t(len);
-  s.marks.stolenSize = true;
-  s.marks.lastTagFile = true;
+  s.configChanges.stolenSize = true;
+  s.configChanges.lastTagFile = true;
   s.highlightLast = true;
 }
 
@@ -185,17 +185,17 @@ void RestoreScreen(Selector& s) {
 
 void WriteBack(Selector& s) {
   const std::string& path = s.home.configPath;
-  if (s.marks.soundSwitches) {
+  if (s.configChanges.soundSwitches) {
     UpdateSoundEffects(path, s.soundOn);
     UpdateTunePlayer(path, s.tuneOn);
   }
   if (s.set != s.startSet) UpdateSelectorSet(path, s.set);
-  if (s.marks.lastTagFile) UpdateLastTagFile(path, s.tags.fileName);
-  if (s.marks.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
-  if (s.marks.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
-  if (s.marks.rows) UpdateSelectorRows(path, s.rows);
-  if (s.marks.frameFile) UpdateFrameFileName(path, s.cfg.FrameFileName.Trimmed());
-  if (s.marks.tuneFile) UpdateTuneFileName(path, s.cfg.TuneFileName.Trimmed());
+  if (s.configChanges.lastTagFile) UpdateLastTagFile(path, s.tags.fileName);
+  if (s.configChanges.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
+  if (s.configChanges.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
+  if (s.configChanges.rows) UpdateSelectorRows(path, s.rows);
+  if (s.configChanges.frameFile) UpdateFrameFileName(path, s.cfg.FrameFileName.Trimmed());
+  if (s.configChanges.tuneFile) UpdateTuneFileName(path, s.cfg.TuneFileName.Trimmed());
 }
 
 }  // namespace

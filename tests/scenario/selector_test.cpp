@@ -235,7 +235,7 @@ TEST_F(Browse, ConfigurationProblemsStopTheRunWithTheirMessage) {
   struct Case {
     std::string what, message;
     std::function<void()> prepare;
-    int keys;  // the stops after loading the configuration wait for a key
+    int keys;  // typed; the stops after loading the configuration wait for one
   } cases[] = {
       {"no QL30.CFG", " Critical error - Unable to locate QL30.CFG file ", [] {}, 1},
       {"1525 bytes", " Critical error - Invalid or corrupted QL30.CFG file ",

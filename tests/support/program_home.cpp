@@ -29,7 +29,9 @@ void ProgramHome::TearDown() {
   unsetenv("QL3_FREEMEM");
 }
 
-void ProgramHome::WriteConfig() { WriteConfigImage(Path("QL30.CFG"), NewConfigImage(cfg_)); }
+void ProgramHome::WriteConfig() {
+  WriteConfigImage(Path("QL30.CFG"), NewConfigImage(cfg_));
+}
 
 void ProgramHome::WriteTags(const std::string& name, const std::vector<std::string>& lines) {
   std::string bytes;

@@ -74,7 +74,8 @@ int RecordingBackend::TicksShown(const std::string& text, int row) {
 std::vector<double> RecordingBackend::TicksEachShowing(const std::string& text, int row) {
   constexpr double kTickMicros = 1e6 / 18.2065;
   std::vector<double> out;
-  for (const Showing& s : Showings(text, row)) out.push_back(double(s.until - s.from) / kTickMicros);
+  for (const Showing& s : Showings(text, row))
+    out.push_back(double(s.until - s.from) / kTickMicros);
   return out;
 }
 

@@ -15,7 +15,9 @@ std::string TextAt(Console& con, int row, int col, int n) {
   return TextAt(con.screen(), row, col, n);
 }
 
-std::string RowText(const Screen& s, int row) { return TextAt(s, row, 1, s.Cols()); }
+std::string RowText(const Screen& s, int row) {
+  return TextAt(s, row, 1, s.Cols());
+}
 
 void FillPattern(Console& con) {
   for (int r = 1; r <= con.Rows(); ++r)
