@@ -2,6 +2,7 @@
 #include "menubar.h"
 
 #include "readkey.h"
+#include "strutil.h"
 
 namespace ql3 {
 
@@ -61,7 +62,7 @@ int NextWithLetter(const std::vector<std::string>& items, int count, int cur, in
   for (int k = 1; k <= count; ++k) {
     int i = (cur - 1 + k) % count + 1;
     const std::string& t = items[size_t(i - 1)];
-    if (!t.empty() && Console::KeyUpper(uint8_t(t[0])) == letter) return i;
+    if (!t.empty() && FoldUpper(int(uint8_t(t[0]))) == letter) return i;
   }
   return 0;
 }
