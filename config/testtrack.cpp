@@ -33,11 +33,14 @@ void TestTrack(CfgProgram& p) {
   con.MouseRange(kFirstRow, kFirstCol, kFirstRow + kRows - 1, kLastCol);
   con.FillBox(kTop, kLeft, kBottom, kRight, p.ui.accent);
   PickerState st;
+  ListLook look;
+  look.normalAttr = p.ui.accent;
+  look.highlightAttr = p.ui.barItem;
+  look.visibleRows = kRows;
   int current = 1, top = 1, event = int(kTrack.size());
   for (;;) {
     int row = kFirstRow, col = kFirstCol;
-    LISTPICK(con, st, kTrack, current, top, event, p.ui.accent, p.ui.barItem, kRows, row, col, 0, 0,
-             0, 0);
+    LISTPICK(con, st, kTrack, current, top, event, look, row, col);
     if (event == kMouseDoubleClick || event == kMouseSecondary || event == key::kEsc) break;
     event = 0;
   }
