@@ -142,14 +142,15 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& name) {
   return lines;
 }
 
-bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error) {
+bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error,
+                       bool flushToDisk) {
   std::string target = WriteTarget(name);
   std::string temp = TempNameFor(target);
   struct stat old {};
   bool hadOld = stat(target.c_str(), &old) == 0;
   Fd f(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   bool ok = f.fd >= 0 && (!hadOld || fchmod(f.fd, old.st_mode & 07777) == 0) && WriteAllBytes(f.fd, bytes) &&
-            fsync(f.fd) == 0 && f.Close() && ::rename(temp.c_str(), target.c_str()) == 0;
+            (!flushToDisk || fsync(f.fd) == 0) && f.Close() && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     int err = errno;
     ::unlink(temp.c_str());
@@ -157,7 +158,7 @@ bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::s
     errno = err;
     return false;
   }
-  SyncDirectoryOf(target);
+  if (flushToDisk) SyncDirectoryOf(target);
   return true;
 }
 

@@ -111,6 +111,9 @@ struct Selector {
   bool highlightLast = false;  // STOLEN.TAG grew: show its newest tagline
   ChangeMarks marks;
   ReaderBlock reader;
+  bool toStdout = false;      // the pick goes to standard output, not to the reader
+  std::string handedText;     // what was delivered, macros filled in
+  std::string stopReason;     // the message of a fatal stop at start-up
   bool quitting = false;
 
   // ---- tag file ----
@@ -174,9 +177,17 @@ struct Selector {
 };
 
 // ---- start-up and shutdown (startup.cpp) ----
+// What a run tells its caller: whether start-up got through, and the pick.
+struct SelectorRun {
+  bool toStdout = false;   // in: no reply file, no interface block
+  bool started = false;    // start-up got through to the browse screen
+  bool delivered = false;  // a tagline was handed over
+  std::string text;        // it, macros filled in, trailing blanks removed
+  std::string stopReason;  // the message of a fatal stop at start-up, trimmed
+};
 // Runs the selector on `con` with the command-line arguments (program name
 // excluded). Returns the exit status.
-int RunSelector(Console& con, const std::vector<std::string>& args);
+int RunSelector(Console& con, const std::vector<std::string>& args, SelectorRun* run = nullptr);
 void Shutdown(Selector& s);
 // Table sizing from the free memory: capacity and limit.
 void SizeTable(long freeBytes, int& capacity, int& limit);

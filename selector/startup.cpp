@@ -17,6 +17,7 @@ const char kReturnToReader[] = "Press any key to return to reader.....";
 // A fatal stop after the message: the message waits for a key, and the
 // stops after loading the configuration also print the return line.
 void FatalStop(Selector& s, const std::string& text, bool returnLine) {
+  s.stopReason = Trim(text);
   ShowMessage(s.con, text, 1, 0, s.con.Cols(), s.colour[kMessageColor]);
   if (!returnLine) return;
   s.con.PrintLine(kReturnToReader);
@@ -139,8 +140,12 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   s.tagFileCount = CountMatches(s.tagDir + "*.TAG");
   WatchStolenTags(s);
 
-  if (s.Param(kFileHandover) <= 0) s.reader = FindReaderBlock(s.con.dosMemory());
-  if (s.Param(kFileHandover) > 0 || s.reader.mode <= 0) {
+  if (s.toStdout) {
+    s.reader.mode = 0;  // the pick goes to standard output: the reader is not involved
+  } else if (s.Param(kFileHandover) <= 0) {
+    s.reader = FindReaderBlock(s.con.dosMemory());
+  }
+  if (!s.toStdout && (s.Param(kFileHandover) > 0 || s.reader.mode <= 0)) {
     s.reader.mode = 0;
     s.con.dosMemory().SetByte(DosMemory::kCommArea, 'X');
   }
@@ -241,14 +246,25 @@ void Shutdown(Selector& s) {
   WriteBack(s);
 }
 
-int RunSelector(Console& con, const std::vector<std::string>& args) {
+int RunSelector(Console& con, const std::vector<std::string>& args, SelectorRun* run) {
   Selector s(con);
-  if (!StartUp(s, args)) return 1;
+  s.toStdout = run != nullptr && run->toStdout;
+  if (!StartUp(s, args)) {
+    if (run != nullptr) run->stopReason = s.stopReason;
+    return 1;
+  }
+  if (run != nullptr) run->started = true;
+  // The browse screen edits no field: no text cursor until one is edited.
+  con.HideCursor();
   ApplyColourSet(s, s.set);
   DrawBrowseScreen(s);
   ApplyDacColours(s);
   CommandLoop(s);
   Shutdown(s);
+  if (run != nullptr) {
+    run->delivered = s.delivered;
+    run->text = s.delivered ? TrimRight(s.handedText) : std::string();
+  }
   return 0;
 }
 
