@@ -335,6 +335,19 @@ TEST_F(ConsoleTest, EmptyPollsBlockForTheRestOfTheTick) {
   EXPECT_EQ(con->Ticks(), t);
 }
 
+// The count starts where the PC's did: the ticks since local midnight, so
+// each run seeds the random generator differently.
+TEST(ConsoleClock, TicksCountFromLocalMidnight) {
+  struct AtTen : HeadlessBackend {
+    uint64_t MicrosSinceMidnight() override { return 36000ull * 1'000'000u; }
+  };
+  Console con(std::make_unique<AtTen>());
+  EXPECT_EQ(con.Ticks(), 74);  // 655434 ticks since midnight, 16 bits of them
+  EXPECT_EQ(con.dosMemory().Word(0x46E), 10);
+  con.Pause(5);
+  EXPECT_EQ(con.Ticks(), 79);
+}
+
 TEST_F(ConsoleTest, AWaitPresentsTheScreenFirst) {
   con->WriteText(1, 1, "shown", 7);
   hb->Keys("q");

@@ -1,6 +1,6 @@
 // Timer and speaker services of the console. Ticks run at 18.2065 Hz on the
-// backend's clock, counted from the console's creation; every wait shows the
-// screen first and then sleeps, never loops on the clock.
+// backend's clock, counted from local midnight before the console's creation;
+// every wait shows the screen first and then sleeps, never loops on the clock.
 #include "console.h"
 #include "console_impl.h"
 

@@ -228,10 +228,34 @@ uint64_t TerminalBackend::NowMicros() {
   return uint64_t(ts.tv_sec) * 1'000'000u + uint64_t(ts.tv_nsec) / 1000u;
 }
 
+// A pause reads the terminal as bytes arrive and decodes them then, so a
+// lone Esc typed during a pause is timed out as Esc when it came, not read
+// later together with the next key as Alt+key. What it reads is held for
+// the next Poll.
 void TerminalBackend::SleepMicros(uint64_t us) {
-  timespec ts{time_t(us / 1'000'000u), long(us % 1'000'000u) * 1000};
-  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  uint64_t deadline = NowMicros() + us;
+  for (;;) {
+    uint64_t now = NowMicros();
+    uint64_t escDeadline = lastInput_ + kEscTimeoutMicros;
+    if (decoder_.Pending() && now >= escDeadline) decoder_.Flush(held_);
+    if (now >= deadline) return;
+    uint64_t wait = deadline - now;
+    if (decoder_.Pending()) wait = std::min(wait, escDeadline - now);
+    if (WaitReadable(wait)) {
+      TakeSignals(held_);
+      ReadInput(held_);
+    }
   }
+}
+
+uint64_t TerminalBackend::MicrosSinceMidnight() {
+  timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  tm local{};
+  time_t secs = ts.tv_sec;
+  if (localtime_r(&secs, &local) == nullptr) return 0;
+  uint64_t seconds = uint64_t(local.tm_hour) * 3600u + uint64_t(local.tm_min) * 60u + uint64_t(local.tm_sec);
+  return seconds * 1'000'000u + uint64_t(ts.tv_nsec) / 1000u;
 }
 
 void TerminalBackend::ReadSize() {
@@ -331,6 +355,8 @@ bool TerminalBackend::WaitReadable(uint64_t micros) {
 
 void TerminalBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out) {
   size_t before = out.size();
+  out.insert(out.end(), held_.begin(), held_.end());
+  held_.clear();
   uint64_t deadline = NowMicros() + timeoutMicros;
   for (;;) {
     TakeSignals(out);

@@ -31,6 +31,7 @@ class TerminalBackend : public Backend {
 
   uint64_t NowMicros() override;
   void SleepMicros(uint64_t us) override;
+  uint64_t MicrosSinceMidnight() override;
   void Present(const Frame& frame) override;
   void Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out) override;
   int HostRows() override { return termRows_; }
@@ -54,6 +55,7 @@ class TerminalBackend : public Backend {
   int requestedRows_ = 0;
   KeyDecoder decoder_;
   uint64_t lastInput_ = 0;  // when the last bytes came (for the ESC timeout)
+  std::vector<InputEvent> held_;  // read during a pause, for the next Poll
   TermRenderer renderer_;
   Frame lastFrame_;
   bool haveFrame_ = false;

@@ -162,6 +162,17 @@ class ConsoleInTmux(unittest.TestCase):
             if echo:
                 p.expect_event(echo)
 
+    def test_escape_typed_during_a_pause_stays_escape(self):
+        # Esc comes during the pause, s a while later: both are read as they
+        # come, so they are two keys and not Alt+S.
+        p = self.start()
+        p.key("p")
+        p.expect_event("key=112 mods=---")
+        p.key("Escape")
+        time.sleep(0.3)
+        p.key("s")
+        p.wait_for("(?m)^after pause: 27 115 *$")
+
     def test_resize_notice_and_redraw(self):
         p = self.start()
         tmux("resize-window", "-t", p.name, "-x", "80", "-y", "20")
