@@ -242,6 +242,13 @@ class Console {
   int CalibrationCount() const;  // rounds per tick of the delay loop
   void Delay(int units);         // units of CalibrationCount()/44 rounds
   void DelayFine(int units, int perTick);  // units of 1/perTick of a tick
+  // The clock in microseconds, for effects scheduled from their start.
+  uint64_t ClockMicros();
+  static uint64_t MicrosOfFine(uint64_t units, int perTick);  // 1/perTick ticks
+  // Shows the screen and sleeps until the clock reads `micros`.
+  void WaitUntil(uint64_t micros);
+  // Without waiting: when the next key typed is Esc, takes it and says so.
+  bool TakeEsc();
   void SpeakerDivisor(uint16_t divisor);
   void SpeakerGate(bool open);
   bool SpeakerGateOpen() const;

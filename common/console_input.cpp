@@ -127,6 +127,23 @@ void Console::FlushKeys() {
   m.events.clear();
 }
 
+bool Console::TakeEsc() {
+  Impl& m = *impl_;
+  if (!m.fed.empty()) {
+    if (m.fed.front() != key::kEsc) return false;
+    m.fed.pop_front();
+    return true;
+  }
+  Pump(false);
+  for (auto it = m.events.begin(); it != m.events.end(); ++it) {
+    if (it->kind != InputEvent::kKey || it->key == 0) continue;
+    if (it->key != key::kEsc) return false;
+    m.events.erase(it);
+    return true;
+  }
+  return false;
+}
+
 void Console::FeedKeys(const std::vector<int>& codes) {
   for (int c : codes)
     if (impl_->fed.size() < 15) impl_->fed.push_back(c);

@@ -50,6 +50,17 @@ void Console::PauseMs(int ms) {
   SleepUntil(backend_->NowMicros() + uint64_t(ms) * 1000);
 }
 
+uint64_t Console::ClockMicros() { return backend_->NowMicros(); }
+
+uint64_t Console::MicrosOfFine(uint64_t units, int perTick) {
+  return perTick > 0 ? MicrosOf(units, uint64_t(perTick)) : 0;
+}
+
+void Console::WaitUntil(uint64_t micros) {
+  Present();
+  SleepUntil(micros);
+}
+
 int Console::CalibrationCount() const { return kCalibrationCount; }
 
 void Console::Delay(int units) { DelayFine(units, 44); }
