@@ -39,6 +39,10 @@ int AltLetter(char letter);
 // as a key (the keyboard buffer never holds it). The scrollLock flag of an
 // event's mods is ignored: the console owns the Scroll Lock state.
 constexpr int kScrollLock = -70;
+// Not PC keys: the mouse wheel (three lines up or down), given only to a loop
+// that takes it (the list picker), and a paste, given only to a field being
+// edited (its text then comes from Console::TakePaste).
+constexpr int kWheelUp = -250, kWheelDown = -251, kPaste = -252;
 }  // namespace key
 
 // Mouse events as key codes.
@@ -67,11 +71,12 @@ inline bool IsVgaClass(int adapter) { return adapter >= 6 && adapter <= 8; }
 
 // One input event from a backend, already decoded into PC terms.
 struct InputEvent {
-  enum Kind { kKey, kMouse, kResize, kQuit } kind = kKey;
-  int key = 0;           // kKey: key code (1..255 or minus the scan code)
+  enum Kind { kKey, kMouse, kResize, kQuit, kPaste, kWheel } kind = kKey;
+  int key = 0;           // kKey: key code (1..255 or minus the scan code); kWheel: key::kWheel*
   ShiftState mods;       // modifier state carried by this event
   int buttons = 0;       // kMouse: raw buttons held after the event (kButton* bits)
   int row = 0, col = 0;  // kMouse: cell, 1-based
+  std::string text;      // kPaste: what was pasted, code page 437 (line ends kept)
 };
 
 // What a backend is asked to show.
@@ -209,6 +214,13 @@ class Console {
   // Drops fed keys and the keys already taken from the backend; input the
   // backend still holds counts as typed afterwards.
   void FlushKeys();
+  // What KeyPoll hands out beside keys: key::kPaste, key::kWheelUp and
+  // key::kWheelDown (kTake* bits). Returns the previous choice. Input no
+  // loop takes is dropped (a paste with the bell).
+  enum : int { kTakePaste = 1, kTakeWheel = 2 };
+  int TakeAlso(int what);
+  // The text of the paste KeyPoll announced (once).
+  std::string TakePaste();
 
   // ---- Mouse ----
   bool MousePresent();  // cheap test, asked of the backend once
@@ -269,6 +281,7 @@ class Console {
   // Applies one mouse event; true when the held buttons changed.
   bool ApplyMouse(const InputEvent& ev);
   void TakeMods(const ShiftState& mods);
+  bool TakesExtra(const InputEvent& ev);
   void ApplyQueuedMouse();
   void WriteBiosMode();
   void WriteBiosCursor();

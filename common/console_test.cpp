@@ -348,6 +348,29 @@ TEST(ConsoleClock, TicksCountFromLocalMidnight) {
   EXPECT_EQ(con.Ticks(), 79);
 }
 
+// Pastes and the wheel reach only the loops that take them: anywhere else
+// a paste rings the bell and types nothing, so it never runs commands.
+TEST_F(ConsoleTest, PasteAndWheelOnlyWhereTaken) {
+  auto nextKey = [this] {
+    for (int i = 0; i < 10; ++i)
+      if (int k = con->KeyPoll()) return k;
+    return 0;
+  };
+  hb->Paste("d\r\nq");
+  hb->Wheel(5, 5, key::kWheelDown);
+  hb->Keys("x");
+  EXPECT_EQ(nextKey(), 'x');
+  EXPECT_EQ(hb->BellCount(), 1);
+  con->TakeAlso(Console::kTakePaste | Console::kTakeWheel);
+  hb->Paste("caf\x82");
+  hb->Wheel(5, 5, key::kWheelUp);
+  EXPECT_EQ(nextKey(), key::kPaste);
+  EXPECT_EQ(con->TakePaste(), "caf\x82");
+  EXPECT_EQ(con->TakePaste(), "");
+  EXPECT_EQ(nextKey(), key::kWheelUp);
+  EXPECT_EQ(hb->BellCount(), 1);
+}
+
 TEST_F(ConsoleTest, AWaitPresentsTheScreenFirst) {
   con->WriteText(1, 1, "shown", 7);
   hb->Keys("q");

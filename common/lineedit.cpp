@@ -57,6 +57,7 @@ class Editor {
   // Each returns 0 to keep editing, else the exit code.
   int Extended(int code);
   int Typed(int code);
+  void Paste(const std::string& text);
 
   Console& con_;
   std::string cells_, original_;
@@ -118,6 +119,10 @@ int Editor::TrimmedLength() const {
 }
 
 int Editor::Extended(int code) {
+  if (code == key::kPaste) {
+    Paste(con_.TakePaste());
+    return 0;
+  }
   clears_ = false;
   switch (code) {
     case key::kLeft:
@@ -183,6 +188,34 @@ int Editor::Typed(int code) {
   return 0;
 }
 
+// A paste is typed from the cursor: its first line, control characters
+// left out, cut at the end of the field; it never ends the editing.
+void Editor::Paste(const std::string& text) {
+  size_t start = text.find_first_not_of("\r\n");
+  if (start == std::string::npos) return;
+  size_t end = text.find_first_of("\r\n", start);
+  std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  if (clears_) {
+    clears_ = false;
+    cells_.assign(static_cast<size_t>(width_), ' ');
+    cur_ = 0;
+  }
+  for (char c : line) {
+    int code = static_cast<unsigned char>(c);
+    if (code < 32 || code == 127 || (numbers_ && !NumberKey(code))) continue;
+    if (upper_) code = Console::KeyUpper(code);
+    if (insert_) {
+      cells_.insert(static_cast<size_t>(cur_), 1, static_cast<char>(code));
+      cells_.pop_back();
+    } else {
+      cells_[static_cast<size_t>(cur_)] = static_cast<char>(code);
+    }
+    if (cur_ == width_ - 1) break;
+    ++cur_;
+  }
+  Draw();
+}
+
 int Editor::Run(int& cursorCol, bool clears, int& clickRow, int& clickCol) {
   Shape entry{0, 0};
   con_.GetCursorShape(entry.start, entry.end);
@@ -191,6 +224,7 @@ int Editor::Run(int& cursorCol, bool clears, int& clickRow, int& clickCol) {
   mono_ = adapter == kAdapterMono || adapter == kAdapterHercules;
   clears_ = clears;
   cur_ = std::clamp(cursorCol, col_, LastCol()) - col_;
+  int takeBefore = con_.TakeAlso(Console::kTakePaste);  // a paste is for this field
   Draw();
   int exitCode = 0;
   while (exitCode == 0) {
@@ -227,6 +261,7 @@ int Editor::Run(int& cursorCol, bool clears, int& clickRow, int& clickCol) {
   }
   cursorCol = Cur();
   con_.SetCursorShape(entry.start, entry.end);
+  con_.TakeAlso(takeBefore);
   return exitCode;
 }
 

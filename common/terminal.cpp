@@ -21,12 +21,13 @@ namespace {
 
 // Sent when the terminal is taken over: the alternate screen, no autowrap
 // (the bottom-right cell must not scroll), the cursor hidden until a frame
-// shows it, no bracketed paste, the application keypad (so the keypad Enter
-// is not the Ctrl+J that stands for Ctrl+Enter), mouse press/release/drag/
+// shows it, bracketed paste (a paste is text for a field, never keys), the
+// application keypad (so the keypad Enter is not the Ctrl+J that stands for
+// Ctrl+Enter), mouse press/release/drag/
 // motion in SGR form, xterm modifyOtherKeys and the kitty keyboard protocol
 // where offered.
 constexpr char kTakeOver[] =
-    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?2004l\x1b="
+    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?2004h\x1b="
     "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h"
     "\x1b[>4;1m\x1b[>1u";
 
@@ -34,7 +35,7 @@ constexpr char kTakeOver[] =
 constexpr char kGiveBack[] =
     "\x1b[<u\x1b[>4m"
     "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l"
-    "\x1b>\x1b[0m\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
+    "\x1b[?2004l\x1b>\x1b[0m\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // State the signal handlers use: set up before the terminal is taken over,
 // read only with async-signal-safe calls.
@@ -237,7 +238,7 @@ void TerminalBackend::SleepMicros(uint64_t us) {
   for (;;) {
     uint64_t now = NowMicros();
     uint64_t escDeadline = lastInput_ + kEscTimeoutMicros;
-    if (decoder_.Pending() && now >= escDeadline) decoder_.Flush(held_);
+    if (decoder_.Pending() && now >= escDeadline) FlushDecoder(held_);
     if (now >= deadline) return;
     uint64_t wait = deadline - now;
     if (decoder_.Pending()) wait = std::min(wait, escDeadline - now);
@@ -323,6 +324,11 @@ bool TerminalBackend::TakeSignals(std::vector<InputEvent>& out) {
   return true;
 }
 
+void TerminalBackend::FlushDecoder(std::vector<InputEvent>& out) {
+  decoder_.Flush(out);
+  if (decoder_.TakeUnmapped() > 0) Bell();
+}
+
 // Reads what the terminal has sent so far, without waiting.
 bool TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
   bool got = false;
@@ -340,6 +346,7 @@ bool TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
       break;
     }
     decoder_.Feed(std::string_view(buf, size_t(n)), out);
+    if (decoder_.TakeUnmapped() > 0) Bell();  // typed, but code page 437 has no such character
     lastInput_ = NowMicros();
     got = true;
   }
@@ -363,7 +370,7 @@ void TerminalBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out)
     ReadInput(out);
     uint64_t now = NowMicros();
     uint64_t escDeadline = lastInput_ + kEscTimeoutMicros;
-    if (decoder_.Pending() && now >= escDeadline) decoder_.Flush(out);
+    if (decoder_.Pending() && now >= escDeadline) FlushDecoder(out);
     if (out.size() > before || now >= deadline) return;
     uint64_t wait = deadline - now;
     if (decoder_.Pending()) wait = std::min(wait, escDeadline - now);

@@ -46,6 +46,7 @@ class TerminalBackend : public Backend {
   void Redraw();
   bool TakeSignals(std::vector<InputEvent>& out);
   bool ReadInput(std::vector<InputEvent>& out);
+  void FlushDecoder(std::vector<InputEvent>& out);
   bool WaitReadable(uint64_t micros);
 
   int in_ = -1, out_ = -1;
