@@ -6,7 +6,7 @@ namespace ql3 {
 
 namespace {
 
-constexpr int16_t kFactoryColors[kColourItemCount] = {31, 112, 116, 31, 48, 31, 91, 116,
+constexpr int16_t kFactoryColours[kColourItemCount] = {31, 112, 116, 31, 48, 31, 91, 116,
                                                       9,  49,  2,   79, 47, 112, 15};
 constexpr int16_t kFactoryEga[kPaletteEntries] = {0,  1,  2,  3,  4,  5,  20, 7,
                                                   56, 57, 58, 59, 60, 61, 62, 63};
@@ -51,7 +51,7 @@ void ShippedLooks(ConfigRecord& r) {
 
 void FactoryConfig(ConfigRecord& r, bool withPalettes) {
   for (int k = 1; k <= kColourSetCount; ++k) {
-    for (int i = 1; i <= kColourItemCount; ++i) r.Colors[k][i] = kFactoryColors[i - 1];
+    for (int i = 1; i <= kColourItemCount; ++i) r.Colors[k][i] = kFactoryColours[i - 1];
     if (!withPalettes) continue;
     for (int j = 0; j < kPaletteEntries; ++j) {
       r.EgaPalette[k][j] = kFactoryEga[j];

@@ -209,7 +209,6 @@ class Console {
   bool KeyWaiting();
   int WaitKeyOrClick(int& row, int& col);
   ShiftState Shift();
-  static int KeyUpper(int code) { return code >= 97 && code <= 122 ? code - 32 : code; }
   void FeedKeys(const std::vector<int>& codes);  // up to 15, read before anything else
   // Drops fed keys and the keys already taken from the backend; input the
   // backend still holds counts as typed afterwards.

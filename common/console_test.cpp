@@ -10,6 +10,7 @@
 #include "fatal.h"
 #include "framestyles.h"
 #include "headless.h"
+#include "strutil.h"
 
 namespace ql3 {
 namespace {
@@ -303,12 +304,12 @@ TEST_F(ConsoleTest, ShiftStateComesFromTheLatestKeyAndScrollLockToggles) {
   EXPECT_EQ(con->dosMemory().Byte(0x417) & 0x10, 0);
 }
 
-TEST_F(ConsoleTest, KeyUpperFoldsOnlyLowerCaseLetters) {
-  EXPECT_EQ(Console::KeyUpper('a'), 'A');
-  EXPECT_EQ(Console::KeyUpper('z'), 'Z');
-  EXPECT_EQ(Console::KeyUpper('{'), '{');
-  EXPECT_EQ(Console::KeyUpper(0x84), 0x84);
-  EXPECT_EQ(Console::KeyUpper(key::kF1), key::kF1);
+TEST_F(ConsoleTest, KeyCodesFoldOnlyLowerCaseLetters) {
+  EXPECT_EQ(FoldUpper('a'), 'A');
+  EXPECT_EQ(FoldUpper('z'), 'Z');
+  EXPECT_EQ(FoldUpper('{'), '{');
+  EXPECT_EQ(FoldUpper(0x84), 0x84);
+  EXPECT_EQ(FoldUpper(key::kF1), key::kF1);
   EXPECT_EQ(key::AltLetter('a'), -30);
   EXPECT_EQ(key::AltLetter('C'), -46);
   EXPECT_EQ(key::AltLetter('R'), -19);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "strutil.h"
+
 namespace ql3 {
 namespace {
 
@@ -32,8 +34,7 @@ class Editor {
         numbers_(numbersOnly == 1),
         upper_(upperCase == 1) {
     if (upper_) {
-      for (char& c : cells_)
-        c = static_cast<char>(Console::KeyUpper(static_cast<unsigned char>(c)));
+      for (char& c : cells_) c = FoldUpper(c);
     }
     original_ = cells_;
   }
@@ -175,7 +176,7 @@ int Editor::Typed(int code) {
     return 0;
   }
   if (numbers_ && !NumberKey(code)) return 0;
-  if (upper_) code = Console::KeyUpper(code);
+  if (upper_) code = FoldUpper(code);
   if (insert_) {
     cells_.insert(static_cast<size_t>(cur_), 1, static_cast<char>(code));
     cells_.pop_back();
@@ -203,7 +204,7 @@ void Editor::Paste(const std::string& text) {
   for (char c : line) {
     int code = static_cast<unsigned char>(c);
     if (code < 32 || code == 127 || (numbers_ && !NumberKey(code))) continue;
-    if (upper_) code = Console::KeyUpper(code);
+    if (upper_) code = FoldUpper(code);
     if (insert_) {
       cells_.insert(static_cast<size_t>(cur_), 1, static_cast<char>(code));
       cells_.pop_back();

@@ -4,13 +4,14 @@
 
 #include <functional>
 
-#include "widgets_testkit.h"
+#include "recording_backend.h"
+#include "screen_text.h"
 
 namespace ql3 {
 namespace {
 
-using testkit::Rig;
-using testkit::TextAt;
+using testing::Rig;
+using testing::TextAt;
 
 constexpr int kRow = 5, kCol = 11;  // the field starts here
 constexpr int kEdit = 0x1F, kExit = 0x70;
@@ -368,8 +369,8 @@ TEST(LineEditRandom, StaysInsideItsField) {
                        255,
                        0xE1};
   for (int col : {1, 11, 75}) {
-    testkit::Rig rig;
-    testkit::FillPattern(rig.con);
+    testing::Rig rig;
+    testing::FillPattern(rig.con);
     Screen before = rig.con.screen();
     uint32_t seed = 12345u + uint32_t(col);
     auto next = [&seed](uint32_t n) {

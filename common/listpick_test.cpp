@@ -4,14 +4,15 @@
 
 #include <cstdio>
 
-#include "widgets_testkit.h"
+#include "recording_backend.h"
+#include "screen_text.h"
 
 namespace ql3 {
 namespace {
 
-using testkit::FillPattern;
-using testkit::Rig;
-using testkit::TextAt;
+using testing::FillPattern;
+using testing::Rig;
+using testing::TextAt;
 
 constexpr int kWinRow = 3, kWinCol = 5, kRows = 5, kWidth = 8;
 constexpr int kNormal = 0x17, kHigh = 0x70, kHot = 0x1E, kHotCur = 0x74;
@@ -398,8 +399,8 @@ TEST(ListPickRandom, StaysInsideItsWindow) {
       key::kHome, key::kEnd, key::kCtrlHome, key::kCtrlEnd, key::kCtrlPgUp, key::kCtrlPgDn,
       key::kF1};
   const int winRow = 20, winCol = 76, rows = 9;  // runs off the bottom and the right
-  testkit::Rig rig;
-  testkit::FillPattern(rig.con);
+  testing::Rig rig;
+  testing::FillPattern(rig.con);
   Screen before = rig.con.screen();
   uint32_t seed = 99;
   auto next = [&seed](uint32_t n) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "strutil.h"
+
 namespace ql3 {
 namespace {
 
@@ -22,7 +24,7 @@ std::string Cleaned(const std::string& tune) {
   for (char c : tune) {
     auto u = static_cast<unsigned char>(c);
     if (u <= 32) continue;
-    out += (u >= 'a' && u <= 'z') ? char(u - 32) : c;
+    out += FoldUpper(c);
   }
   return out;
 }

@@ -97,7 +97,7 @@ namespace {
 // The allowed key `code` stands for (upper case), or 0.
 char Allowed(int code, const std::string& allowed) {
   if (code < 1 || code > 255) return 0;
-  char c = static_cast<char>(Console::KeyUpper(code));
+  char c = static_cast<char>(FoldUpper(code));
   return allowed.find(c) != std::string::npos ? c : 0;
 }
 

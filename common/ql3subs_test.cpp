@@ -4,14 +4,15 @@
 
 #include <functional>
 
-#include "widgets_testkit.h"
+#include "recording_backend.h"
+#include "screen_text.h"
 
 namespace ql3 {
 namespace {
 
-using testkit::FillPattern;
-using testkit::Rig;
-using testkit::TextAt;
+using testing::FillPattern;
+using testing::Rig;
+using testing::TextAt;
 
 bool RowsEqual(const Screen& a, const Screen& b, int from, int to) {
   for (int r = from; r <= to; ++r)

@@ -21,10 +21,12 @@ TEST(DeviceSpeaker, OpensAndClosesWithoutAWordOnStderr) {
   int saved = dup(STDERR_FILENO);
   ASSERT_GE(saved, 0);
   ASSERT_NE(std::freopen(path.c_str(), "w", stderr), nullptr);
+  bool built = false;
   {
     auto sink = MakeDeviceSpeaker();
+    built = sink != nullptr;
     // The gate stays closed: a test run never makes a sound on a real card.
-    if (sink) sink->Change(0, false, 1193);
+    if (built) sink->Change(0, false, 1193);
   }  // the device is closed before the sink is gone
   std::fflush(stderr);
   dup2(saved, STDERR_FILENO);
@@ -32,6 +34,7 @@ TEST(DeviceSpeaker, OpensAndClosesWithoutAWordOnStderr) {
   std::ifstream in(path);
   std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::remove(path.c_str());
+  if (!built) GTEST_SKIP() << "this build has no audio library";
   EXPECT_EQ(said, "");
 }
 

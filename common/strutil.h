@@ -10,7 +10,10 @@
 
 namespace ql3 {
 
-inline char FoldUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+// The one upper-case fold, for characters and key codes alike: a-z become
+// A-Z; accented letters and extended (negative) key codes stay as they are.
+inline int FoldUpper(int code) { return (code >= 'a' && code <= 'z') ? code - 32 : code; }
+inline char FoldUpper(char c) { return static_cast<char>(FoldUpper(int(c))); }
 inline char FoldLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 std::string UpperCase(std::string s);
 std::string LowerCase(std::string s);

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "fatal.h"
-#include "testing_tempdir.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "strutil.h"
 #include "sysfile.h"
 
 namespace ql3 {
@@ -27,8 +28,7 @@ char HotLetter(const std::string& firstLine) {
   const size_t at = firstLine.find('%');
   if (at == std::string::npos) return '\0';
   if (at + 1 >= firstLine.size()) return ' ';
-  const char c = firstLine[at + 1];
-  return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+  return FoldUpper(firstLine[at + 1]);
 }
 
 std::string UntitledTitle(const std::string& fileName) { return "Untitled tagfile (" + fileName + ")"; }

@@ -169,10 +169,11 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 }  // namespace
 
-ColourMode ColourModeFromEnvironment(const char* term, const char* colorterm, const char* noColor) {
+ColourMode ColourModeFromEnvironment(const char* term, const char* colourTerm,
+                                      const char* noColour) {
   std::string t = term ? term : "";
-  std::string ct = colorterm ? colorterm : "";
-  if (noColor && *noColor) return ColourMode::kMono;
+  std::string ct = colourTerm ? colourTerm : "";
+  if (noColour && *noColour) return ColourMode::kMono;
   if (ct == "truecolor" || ct == "24bit") return ColourMode::kTrue;
   bool vt = t.size() > 2 && StartsWith(t, "vt") && t[2] >= '0' && t[2] <= '9';
   if (t.empty() || t == "dumb" || vt || EndsWith(t, "-mono") || EndsWith(t, "-m")) {

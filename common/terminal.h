@@ -16,7 +16,8 @@
 namespace ql3 {
 
 // The colours a terminal shows, from COLORTERM, TERM and NO_COLOR.
-ColourMode ColourModeFromEnvironment(const char* term, const char* colorterm, const char* noColor);
+ColourMode ColourModeFromEnvironment(const char* term, const char* colourTerm,
+                                      const char* noColour);
 
 class TerminalBackend : public Backend {
  public:

@@ -148,7 +148,7 @@ void SoundSwitch(Selector& s, int key) {
   bool permanent = key == key::kF4 || key == key::kF5;
   bool& sw = effects ? s.soundOn : s.tuneOn;
   sw = !sw;
-  if (permanent) s.marks.soundSwitches = true;
+  if (permanent) s.configChanges.soundSwitches = true;
   std::string text = effects ? " Sound F/X " : " Wurlitzer ";
   if (permanent) text += "switch ";
   text += sw ? "ON" : "OFF";
@@ -271,7 +271,7 @@ int NextListEvent(Selector& s, int hotMarker) {
   s.windowRow = wr;
   s.windowCol = wc;
   s.redraw = ev != 0;
-  ev = Console::KeyUpper(ev);
+  ev = FoldUpper(ev);
   ShiftState sh = s.con.Shift();
   s.shiftHeld = sh.shift;
   s.ctrlHeld = sh.ctrl;

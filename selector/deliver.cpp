@@ -101,7 +101,7 @@ void DeliverTagline(Selector& s, const std::string& record) {
     return;
   }
   s.cfg.LastTagline = lastTag;
-  s.marks.lastTagline = true;
+  s.configChanges.lastTagline = true;
   s.handedText = text;
   s.delivered = true;
   if (s.Param(kSendOffEffect) != 0) {

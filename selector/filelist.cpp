@@ -96,7 +96,7 @@ void OpenListedFile(Selector& s) {
   if (!s.fileListShown) return;
   int i = std::clamp(s.current, 1, int(s.fileList.size()));
   s.tags.fileName = TrimRight(s.fileList[size_t(i - 1)].fileName);
-  s.marks.lastTagFile = true;
+  s.configChanges.lastTagFile = true;
   s.hotMarker = 0;
   s.fileListShown = false;
   s.setAside.clear();

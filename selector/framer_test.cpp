@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "getfrmf.h"
-#include "testing_tempdir.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {
@@ -112,7 +112,7 @@ TEST(GetFrmf, CyclesThroughTheFrameFilesAndWraps) {
   dir.Write("A.FRM", "");
   dir.Write("C.FRM", "");
   dir.Write("D.TAG", "");
-  FrameFileList list;
+  FileCycle list;
   std::vector<std::string> got;
   for (int i = 0; i < 4; ++i) got.push_back(GETFRMF(list, dir.Dir()));
   EXPECT_EQ(got, (std::vector<std::string>{dir.Dir() + "A.FRM", dir.Dir() + "b.frm",
@@ -122,7 +122,7 @@ TEST(GetFrmf, CyclesThroughTheFrameFilesAndWraps) {
   EXPECT_EQ(GETFRMF(list, dir.Dir()), dir.Dir() + "b.frm");
 
   TempDir empty;
-  FrameFileList none;
+  FileCycle none;
   EXPECT_EQ(GETFRMF(none, empty.Dir()), "");
   empty.Write("X.FRM", "");
   EXPECT_EQ(GETFRMF(none, empty.Dir()), "");

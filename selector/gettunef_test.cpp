@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testing_tempdir.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {
@@ -12,7 +12,7 @@ TEST(GetTuneF, StepsThroughTheTuneFilesAndWraps) {
   dir.Write("b.tun", "");
   dir.Write("A.TUN", "");
   dir.Write("C.TAG", "");
-  TuneFileList list;
+  FileCycle list;
   EXPECT_EQ(GETTUNEF(list, dir.Dir()), dir.Dir() + "A.TUN");
   dir.Write("AA.TUN", "");  // the directory was read on the first call
   EXPECT_EQ(GETTUNEF(list, dir.Dir()), dir.Dir() + "b.tun");
@@ -21,7 +21,7 @@ TEST(GetTuneF, StepsThroughTheTuneFilesAndWraps) {
 
 TEST(GetTuneF, NoTuneFilesGivesNothingFromThenOn) {
   testing::TempDir dir;
-  TuneFileList list;
+  FileCycle list;
   EXPECT_EQ(GETTUNEF(list, dir.Dir()), "");
   dir.Write("A.TUN", "");
   EXPECT_EQ(GETTUNEF(list, dir.Dir()), "");

@@ -133,7 +133,7 @@ void NextFrameFile(Selector& s) {
   std::string name = s.framePath.substr(s.tagDir.size());
   size_t dot = name.rfind('.');
   s.cfg.FrameFileName = name.substr(0, dot);
-  s.marks.frameFile = true;
+  s.configChanges.frameFile = true;
 }
 
 }  // namespace ql3

@@ -1,29 +1,21 @@
 // The letter jump: a letter or digit moves the highlight to the next entry
 // that begins with it; in the tag-file list a file's hot letter opens it.
 #include "gadgets.h"
+#include "tagfile.h"
 
 namespace ql3 {
 
 namespace {
-
-int Upper(int c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
 
 bool Jumpable(int k) { return (k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z'); }
 
 // The first character of a record that, upper-cased, is a digit or a letter.
 int FirstLetter(const std::string& record) {
   for (char ch : record) {
-    int c = Upper(static_cast<unsigned char>(ch));
+    int c = FoldUpper(static_cast<unsigned char>(ch));
     if (Jumpable(c)) return c;
   }
   return 0;
-}
-
-// The upper-cased character after the record's first "%"; 0 without one.
-int HotLetter(const std::string& record) {
-  size_t p = record.find('%');
-  if (p == std::string::npos) return 0;
-  return p + 1 < record.size() ? Upper(static_cast<unsigned char>(record[p + 1])) : ' ';
 }
 
 // Searches from `start` to the end, then from the first entry up to
@@ -48,9 +40,9 @@ void JumpTo(Selector& s, int item) {
 }  // namespace
 
 bool FileListLetterJump(Selector& s, int key) {
-  int k = Upper(key);
+  int k = FoldUpper(key);
   for (int i = 1; i <= s.tags.count; ++i) {
-    if (HotLetter(s.tags.Record(i)) == k) {
+    if (static_cast<unsigned char>(HotLetter(s.tags.Record(i))) == k) {
       s.current = i;
       KeepVisible(s);
       return true;
@@ -61,7 +53,7 @@ bool FileListLetterJump(Selector& s, int key) {
 }
 
 void LetterJump(Selector& s, int key) {
-  int k = Upper(key);
+  int k = FoldUpper(key);
   if (!Jumpable(k)) return;
   JumpTo(s, FindFirstLetter(s, k, s.current + 1, s.current - 1));
 }

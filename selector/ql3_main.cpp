@@ -73,7 +73,7 @@ int SelectorMain(int argc, char** argv) {
     // The console draws on the terminal (/dev/tty when standard output is
     // a pipe) and gives it back when it goes, before anything is printed.
     Console con(std::make_unique<TerminalBackend>());
-    RunSelector(con, line.rest, &run);
+    RunSelectorWith(con, line.rest, run);
     end = !run.started ? RunEnd::kFatal : run.delivered ? RunEnd::kPick : RunEnd::kNoPick;
   } catch (const FatalError& e) {
     std::fprintf(stderr, "ql3: %s\n", e.what());

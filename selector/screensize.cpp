@@ -33,7 +33,7 @@ void ScreenSize(Selector& s) {
   con.SetRows(rows);
   s.rows = con.Rows();
   s.cols = con.Cols();
-  s.marks.rows = true;
+  s.configChanges.rows = true;
   if (s.options.hib || con.ColourScreen()) con.SetBlinking(false);
   ApplyDacColours(s);
   con.HideCursor();

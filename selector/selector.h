@@ -52,7 +52,7 @@ struct TagTable {
 };
 
 // Settings written back into QL30.CFG at exit when their mark is set.
-struct ChangeMarks {
+struct ConfigChanges {
   bool soundSwitches = false;
   bool lastTagFile = false;
   bool lastTagline = false;
@@ -109,7 +109,7 @@ struct Selector {
   TunePlayerState tunes;
   bool stolenWatch = false;
   bool highlightLast = false;  // STOLEN.TAG grew: show its newest tagline
-  ChangeMarks marks;
+  ConfigChanges configChanges;
   ReaderBlock reader;
   bool toStdout = false;      // the pick goes to standard output, not to the reader
   std::string handedText;     // what was delivered, macros filled in
@@ -187,7 +187,10 @@ struct SelectorRun {
 };
 // Runs the selector on `con` with the command-line arguments (program name
 // excluded). Returns the exit status.
-int RunSelector(Console& con, const std::vector<std::string>& args, SelectorRun* run = nullptr);
+int RunSelector(Console& con, const std::vector<std::string>& args);
+// The same, telling the caller how the run went (and taking the pick for
+// standard output when `run.toStdout` is set).
+int RunSelectorWith(Console& con, const std::vector<std::string>& args, SelectorRun& run);
 void Shutdown(Selector& s);
 // Table sizing from the free memory: capacity and limit.
 void SizeTable(long freeBytes, int& capacity, int& limit);

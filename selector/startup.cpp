@@ -70,8 +70,8 @@ void WatchStolenTags(Selector& s) {
   if (len == s.cfg.StolenTagsSize) return;
   s.tags.fileName = "STOLEN.TAG";
   s.cfg.StolenTagsSize = int32_t(len);
-  s.marks.stolenSize = true;
-  s.marks.lastTagFile = true;
+  s.configChanges.stolenSize = true;
+  s.configChanges.lastTagFile = true;
   s.highlightLast = true;
 }
 
@@ -190,17 +190,17 @@ void RestoreScreen(Selector& s) {
 
 void WriteBack(Selector& s) {
   const std::string& path = s.home.configPath;
-  if (s.marks.soundSwitches) {
+  if (s.configChanges.soundSwitches) {
     UpdateSoundEffects(path, s.soundOn);
     UpdateTunePlayer(path, s.tuneOn);
   }
   if (s.set != s.startSet) UpdateSelectorSet(path, s.set);
-  if (s.marks.lastTagFile) UpdateLastTagFile(path, s.tags.fileName);
-  if (s.marks.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
-  if (s.marks.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
-  if (s.marks.rows) UpdateSelectorRows(path, s.rows);
-  if (s.marks.frameFile) UpdateFrameFileName(path, s.cfg.FrameFileName.Trimmed());
-  if (s.marks.tuneFile) UpdateTuneFileName(path, s.cfg.TuneFileName.Trimmed());
+  if (s.configChanges.lastTagFile) UpdateLastTagFile(path, s.tags.fileName);
+  if (s.configChanges.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
+  if (s.configChanges.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
+  if (s.configChanges.rows) UpdateSelectorRows(path, s.rows);
+  if (s.configChanges.frameFile) UpdateFrameFileName(path, s.cfg.FrameFileName.Trimmed());
+  if (s.configChanges.tuneFile) UpdateTuneFileName(path, s.cfg.TuneFileName.Trimmed());
 }
 
 }  // namespace
@@ -246,14 +246,19 @@ void Shutdown(Selector& s) {
   WriteBack(s);
 }
 
-int RunSelector(Console& con, const std::vector<std::string>& args, SelectorRun* run) {
+int RunSelector(Console& con, const std::vector<std::string>& args) {
+  SelectorRun run;
+  return RunSelectorWith(con, args, run);
+}
+
+int RunSelectorWith(Console& con, const std::vector<std::string>& args, SelectorRun& run) {
   Selector s(con);
-  s.toStdout = run != nullptr && run->toStdout;
+  s.toStdout = run.toStdout;
   if (!StartUp(s, args)) {
-    if (run != nullptr) run->stopReason = s.stopReason;
+    run.stopReason = s.stopReason;
     return 1;
   }
-  if (run != nullptr) run->started = true;
+  run.started = true;
   // The browse screen edits no field: no text cursor until one is edited.
   con.HideCursor();
   ApplyColourSet(s, s.set);
@@ -261,10 +266,8 @@ int RunSelector(Console& con, const std::vector<std::string>& args, SelectorRun*
   ApplyDacColours(s);
   CommandLoop(s);
   Shutdown(s);
-  if (run != nullptr) {
-    run->delivered = s.delivered;
-    run->text = s.delivered ? TrimRight(s.handedText) : std::string();
-  }
+  run.delivered = s.delivered;
+  run.text = s.delivered ? TrimRight(s.handedText) : std::string();
   return 0;
 }
 

@@ -28,13 +28,13 @@ void PickExistingFile(Selector& s) {
   for (const auto& n : names) {
     if (FileLength(s.tagDir + n) > 0) {
       s.tags.fileName = UpperCase(n);
-      s.marks.lastTagFile = true;
+      s.configChanges.lastTagFile = true;
       return;
     }
   }
   if (!names.empty()) {
     s.tags.fileName = UpperCase(names.front());
-    s.marks.lastTagFile = true;
+    s.configChanges.lastTagFile = true;
   }
 }
 

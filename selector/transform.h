@@ -38,7 +38,7 @@ struct TransformState {
 
   std::vector<Zone> zones;  // one per menu item
   FramerCache framer;
-  FrameFileList frameFiles;
+  FileCycle frameFiles;
   HallOfFrameCopy hall;
 };
 

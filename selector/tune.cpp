@@ -45,7 +45,7 @@ void ChooseTuneFile(Selector& s) {
   }
   Message(s, " " + s.tunePath + " ", 24);
   s.cfg.TuneFileName = BaseName(s.tunePath);
-  s.marks.tuneFile = true;
+  s.configChanges.tuneFile = true;
 }
 
 }  // namespace ql3

@@ -10,7 +10,7 @@ namespace ql3 {
 
 struct TunePlayerState {
   WurlitzrState wurlitzr;
-  TuneFileList files;
+  FileCycle files;
   MusicState music;
   bool noTuneFiles = false;  // F9 found none: no tune plays for the rest of the run
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "strutil.h"
-#include "testing_tempdir.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {

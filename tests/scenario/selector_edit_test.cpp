@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "selector_messages.h"
+#include "selector_fixture.h"
 #include "strutil.h"
 
 namespace ql3::testing {
 namespace {
 
-class Editing : public SelectorMessages {
+class Editing : public SelectorHome {
  protected:
   void Keys(const std::vector<int>& keys) {
     for (int k : keys) hb_->Key(k);
@@ -154,12 +154,12 @@ TEST_F(Editing, RefusalsSayWhyAndChangeNothing) {
     StandardHome(5);
     c.setUp();
     std::string before = ReadRaw("QL.TAG");
-    rec_->Forget();
+    hb_->Forget();
     Keys(c.keys);
     hb_->Key(key::kEsc);
     EXPECT_EQ(Run(), 0);  // no save prompt
     EXPECT_EQ(hb_->Pending(), 0u);
-    EXPECT_EQ(rec_->TicksShown(c.message), c.ticks);
+    EXPECT_EQ(TicksShown(c.message), c.ticks);
     EXPECT_EQ(ReadRaw("QL.TAG"), before);
     chmod(Path("QL.TAG").c_str(), 0644);
   }
@@ -173,7 +173,7 @@ TEST_F(Editing, DeleteInASearchWindowDoesNothing) {
   hb_->Key('d');
   hb_->Key(key::kDel);
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(rec_->TimesShown("Confirm tagline deletion"), 0);
+  EXPECT_EQ(TimesShown("Confirm tagline deletion"), 0);
   EXPECT_EQ(Tag(8), "Tagline 5");
 }
 
@@ -185,8 +185,8 @@ TEST_F(Editing, InsertIsRefusedWhenTheTableIsFull) {
   hb_->Key('i');
   hb_->Key('i');
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(rec_->TimesShown(" Insufficient memory to insert new tag "), 2);
-  EXPECT_EQ(rec_->TicksShown(" Insufficient memory to insert new tag "), 27);
+  EXPECT_EQ(TimesShown(" Insufficient memory to insert new tag "), 2);
+  EXPECT_EQ(TicksShown(" Insufficient memory to insert new tag "), 27);
   // Ten blank rows were inserted at the top; the eleventh was not.
   for (int r = 4; r <= 13; ++r) EXPECT_EQ(Tag(r), "") << r;
   EXPECT_EQ(Tag(14), "Tagline 1");

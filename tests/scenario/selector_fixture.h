@@ -1,66 +1,20 @@
-// A temporary home for whole-selector runs on the headless console.
+// The selector run in a temporary home on the headless console.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "config.h"
-#include "headless.h"
+#include "program_home.h"
 #include "selector.h"
 
 namespace ql3::testing {
 
-namespace fs = std::filesystem;
-
-class SelectorHome : public ::testing::Test {
+class SelectorHome : public ProgramHome {
  protected:
-  void SetUp() override {
-    oldCwd_ = fs::current_path();
-    char tmpl[] = "/tmp/ql3-scenario-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    fs::current_path(dir_);
-    setenv("QL3", dir_.c_str(), 1);
-    setenv("QL3_FREEMEM", "500000", 1);
-    PackageConfig(cfg_);
-    cfg_.ProgramParams[kSoundEffects] = 0;
-    cfg_.ProgramParams[kMenuFlash] = 0;
-  }
-  void TearDown() override {
-    fs::current_path(oldCwd_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    unsetenv("QL3");
-    unsetenv("QL3_FREEMEM");
-  }
+  // Where the message box and the questions open.
+  static constexpr int kMessageRow = 8;
 
-  // Writes QL30.CFG from cfg_.
-  void WriteConfig() { WriteConfigImage(Path("QL30.CFG"), NewConfigImage(cfg_)); }
-
-  // A tag file from its lines, each ended by CR LF.
-  void WriteTags(const std::string& name, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& l : lines) bytes += l + "\r\n";
-    WriteRaw(name, bytes);
-  }
-  void WriteRaw(const std::string& name, const std::string& bytes) {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string ReadRaw(const std::string& name) {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  bool Has(const std::string& name) { return fs::exists(Path(name)); }
-  std::string Path(const std::string& name) { return (fs::path(dir_) / name).string(); }
+  int Run(const std::vector<std::string>& args = {}) { return RunProgram(RunSelector, args); }
 
   // A titled file of n taglines "Tagline 1" ... as QL.TAG.
   void StandardHome(int n, const std::string& title = "%Test taglines") {
@@ -70,21 +24,6 @@ class SelectorHome : public ::testing::Test {
     WriteTags("QL.TAG", lines);
   }
 
-  // Runs the selector until it ends or its script runs out; in the latter
-  // case the screen is left as it was at that moment.
-  int Run(std::vector<std::string> args = {}) {
-    try {
-      return RunSelector(*con_, args);
-    } catch (const ScriptExhausted&) {
-      return -1;
-    }
-  }
-
-  std::string RowText(int row, int col = 1, int len = 80) {
-    std::string out;
-    for (int c = col; c < col + len; ++c) out += char(con_->ReadChar(row, c));
-    return out;
-  }
   // The reply file written by the last run, whatever its digit.
   std::string ReplyFile() {
     for (char d = '0'; d <= '9'; ++d) {
@@ -94,11 +33,16 @@ class SelectorHome : public ::testing::Test {
     return "";
   }
 
-  HeadlessBackend* hb_ = new HeadlessBackend;
-  std::unique_ptr<Console> con_{new Console(std::unique_ptr<Backend>(hb_))};
-  ConfigRecord cfg_;
-  std::string dir_;
-  fs::path oldCwd_;
+  // A question empties the keyboard before it waits, so its answer is
+  // typed well after everything before it has been read.
+  void Answer(int key) {
+    hb_->Wait(200);
+    hb_->Key(key);
+  }
+
+  // Messages as the message row showed them.
+  int TicksShown(const std::string& text) { return hb_->TicksShown(text, kMessageRow); }
+  int TimesShown(const std::string& text) { return hb_->TimesShown(text, kMessageRow); }
 };
 
 }  // namespace ql3::testing

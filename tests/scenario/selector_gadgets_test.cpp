@@ -9,59 +9,21 @@
 namespace ql3::testing {
 namespace {
 
-// Keeps every distinct picture the console showed, so that messages and the
-// highlight's run can be checked after the fact.
-class RecordingBackend : public HeadlessBackend {
- public:
-  struct Shot {
-    std::string text;               // rows x 80 characters
-    std::vector<uint8_t> attrCol28;  // attribute of column 28, per row
-  };
-  void Present(const Frame& frame) override {
-    HeadlessBackend::Present(frame);
-    const Screen& scr = *frame.screen;
-    if (scr.cells() == lastCells_) return;
-    lastCells_ = scr.cells();
-    Shot shot;
-    for (int r = 1; r <= scr.Rows(); ++r) {
-      for (int c = 1; c <= scr.Cols(); ++c) shot.text += char(scr.Get(r, c).ch);
-      shot.attrCol28.push_back(scr.Get(r, 28).attr);
-    }
-    shots.push_back(std::move(shot));
-  }
-  std::vector<Shot> shots;
-  void Forget() {
-    shots.clear();
-    lastCells_.clear();
-  }
-
- private:
-  std::vector<Cell> lastCells_;
-};
-
 class Gadgets : public SelectorHome {
  protected:
   Gadgets() {
-    rec_ = new RecordingBackend;
-    hb_ = rec_;
-    con_.reset(new Console(std::unique_ptr<Backend>(rec_)));
     // A run whose script is done ends after a few idle seconds.
-    rec_->SetIdleLimitTicks(90);
+    hb_->SetIdleLimitTicks(90);
   }
 
-  bool Saw(const std::string& text) const {
-    return std::any_of(rec_->shots.begin(), rec_->shots.end(),
-                       [&](const auto& s) { return s.text.find(text) != std::string::npos; });
-  }
+  bool Saw(const std::string& text) const { return hb_->Saw(text); }
   // The trimmed text of every row that was shown highlighted in the window.
   std::set<std::string> Highlighted(int barAttr) const {
     std::set<std::string> out;
-    for (const auto& s : rec_->shots)
-      for (size_t r = 3; r < s.attrCol28.size(); ++r)
-        if (s.attrCol28[r] == barAttr) {
-          std::string t = s.text.substr(r * 80 + 27, 50);
-          out.insert(t.substr(0, t.find_last_not_of(' ') + 1));
-        }
+    for (const auto& shot : hb_->Shots())
+      for (int r = 4; r <= shot.screen.Rows(); ++r)
+        if (shot.screen.Get(r, 28).attr == barAttr)
+          out.insert(TrimRight(TextAt(shot.screen, r, 28, 50)));
     return out;
   }
 
@@ -84,8 +46,6 @@ class Gadgets : public SelectorHome {
     return 0;
   }
   uint8_t ConfigByte(int position) { return uint8_t(ReadRaw("QL30.CFG")[size_t(position - 1)]); }
-
-  RecordingBackend* rec_;
 };
 
 // ---- scroll bar ----
@@ -451,13 +411,13 @@ TEST_F(GruvoDirect, SecondPressTypesTransformKeysAndLaterPicksAreRefused) {
   for (size_t i = 1; i + 1 < keys.size(); ++i)
     EXPECT_NE(std::string("IJOUALRCWVGYNZHX!P").find(char(keys[i])), std::string::npos) << keys[i];
   // C after Gruvo: refused, and nothing is picked.
-  rec_->Forget();
+  hb_->Forget();
   EXPECT_FALSE(RandomPick(s));
   EXPECT_TRUE(Saw(" Hey! We no gamble here! "));
   EXPECT_EQ(s.current, 1);
   // With the fanfare on it picks, but without the announcement.
   s.cfg.ProgramParams[kPickFanfare] = 1;
-  rec_->Forget();
+  hb_->Forget();
   EXPECT_TRUE(RandomPick(s));
   EXPECT_TRUE(Saw(" Hey! We no gamble here! "));
   EXPECT_FALSE(Saw(" You rang?  I pick a good one for you! "));

@@ -1,6 +1,6 @@
 // The selector's tag search: the prompt, the prefixes and whole-word rule,
 // the search window and its exact undo.
-#include "selector_messages.h"
+#include "selector_fixture.h"
 #include "strutil.h"
 
 namespace ql3::testing {
@@ -10,7 +10,7 @@ const std::vector<std::string> kCats = {"%Cats",       "Concatenate these", "the
                                         "Cat food",    "tomcat, cat",       "dog",
                                         "cat's cradle", "big-cat"};
 
-class Search : public SelectorMessages {
+class Search : public SelectorHome {
  protected:
   void CatsHome(int wholeWord = 0) {
     cfg_.ProgramParams[kWholeWordSearch] = int16_t(wholeWord);
@@ -54,12 +54,12 @@ TEST_F(Search, PrefixesAndWholeWordsChooseTheMatches) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + " whole-word " + std::to_string(c.wholeWord));
     CatsHome(c.wholeWord);
-    rec_->Forget();
+    hb_->Forget();
     Search_(c.text);
     EXPECT_EQ(Run(), -1);
     int n = int(c.found.size());
     if (n == 0) {
-      EXPECT_EQ(rec_->TicksShown(" No matching tagline found "), 30);
+      EXPECT_EQ(TicksShown(" No matching tagline found "), 30);
       EXPECT_EQ(Title(4), " Cats ");
       for (size_t i = 1; i < kCats.size(); ++i) EXPECT_EQ(Tag(3 + int(i)), kCats[i]);
       continue;
@@ -67,7 +67,7 @@ TEST_F(Search, PrefixesAndWholeWordsChooseTheMatches) {
     std::string title = (n == 1 ? "Match: " : "Matches: ") + c.text;
     EXPECT_EQ(Title(title.size()), " " + title + " ");
     std::string found = " " + NumberToText(n) + (n == 1 ? " match" : " matches") + " found ";
-    EXPECT_EQ(rec_->TicksShown(found), 27) << found;
+    EXPECT_EQ(TicksShown(found), 27) << found;
     for (int i = 0; i < n; ++i) EXPECT_EQ(Tag(4 + i), c.found[size_t(i)]);
     EXPECT_EQ(con_->ReadAttr(4, 28), cfg_.Colors[1][kBarColor]);
     // The window ends after the matches: its frame is on the next row.
@@ -85,18 +85,18 @@ TEST_F(Search, OneAndFiveMatchesAreCountedInMessageAndTitle) {
   hb_->Key(key::kEsc);
   Search_("Tagline 30");
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(rec_->TicksShown("  11 matches found "), 27);
-  EXPECT_EQ(rec_->TicksShown("  3 matches found "), 27);
-  EXPECT_EQ(rec_->TicksShown("  12 matches found "), 27);
-  EXPECT_EQ(rec_->TicksShown("  1 match found "), 27);
+  EXPECT_EQ(TicksShown("  11 matches found "), 27);
+  EXPECT_EQ(TicksShown("  3 matches found "), 27);
+  EXPECT_EQ(TicksShown("  12 matches found "), 27);
+  EXPECT_EQ(TicksShown("  1 match found "), 27);
   EXPECT_EQ(Title(17), " Match: Tagline 30 ");
   EXPECT_EQ(Tag(4), "Tagline 30");
 
   WriteTags("QL.TAG", {"%Five", "a1", "b", "a2", "a3", "c", "a4", "a5"});
-  rec_->Forget();
+  hb_->Forget();
   Search_("A");
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(rec_->TicksShown("  5 matches found "), 27);
+  EXPECT_EQ(TicksShown("  5 matches found "), 27);
   EXPECT_EQ(Title(10), " Matches: A ");
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Tag(4 + i), "a" + std::to_string(i + 1));
 }
@@ -192,7 +192,7 @@ TEST_F(Search, BlankAndCancelledTextsKeepThePreviousOne) {
   hb_->Key(key::kEnter);
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(Title(13), " Match: tomcat ");
-  EXPECT_EQ(rec_->TimesShown(" No matching tagline found "), 0);
+  EXPECT_EQ(TimesShown(" No matching tagline found "), 0);
 }
 
 TEST_F(Search, LastTagIsPutBackBeforeSearching) {
@@ -201,7 +201,7 @@ TEST_F(Search, LastTagIsPutBackBeforeSearching) {
   hb_->Key('l');
   Search_("zebra");
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(rec_->TicksShown(" No matching tagline found "), 30);
+  EXPECT_EQ(TicksShown(" No matching tagline found "), 30);
   EXPECT_EQ(Tag(4), "Concatenate these");
 }
 

@@ -1,9 +1,9 @@
 // The selector end to end: start-up, the browse screen, delivery, shutdown.
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "selector_fixture.h"
-#include "selector_messages.h"
 #include "strutil.h"
 #include "system.h"
 
@@ -188,7 +188,7 @@ TEST_F(Browse, ShiftClickOnTheNoteIconShowsTheSwitchMessage) {
   EXPECT_EQ(con_->ReadAttr(1, 1), cfg_.Colors[1][kMenuColor]);
 }
 
-using SwitchMessages = SelectorMessages;
+using SwitchMessages = SelectorHome;
 
 TEST_F(SwitchMessages, EachSwitchKeySaysItsNewStateForItsTicks) {
   cfg_.ProgramParams[kSoundEffects] = 1;
@@ -199,10 +199,10 @@ TEST_F(SwitchMessages, EachSwitchKeySaysItsNewStateForItsTicks) {
     hb_->Wait(40);
   }
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(rec_->TicksShown(" Sound F/X OFF "), 16);
-  EXPECT_EQ(rec_->TicksShown(" Wurlitzer ON "), 24);
-  EXPECT_EQ(rec_->TicksShown(" Sound F/X switch ON "), 16);
-  EXPECT_EQ(rec_->TicksShown(" Wurlitzer switch OFF "), 24);
+  EXPECT_EQ(TicksShown(" Sound F/X OFF "), 16);
+  EXPECT_EQ(TicksShown(" Wurlitzer ON "), 24);
+  EXPECT_EQ(TicksShown(" Sound F/X switch ON "), 16);
+  EXPECT_EQ(TicksShown(" Wurlitzer switch OFF "), 24);
 }
 
 TEST_F(Browse, LastTagCoversTheRowUntilTheHighlightMoves) {
@@ -231,16 +231,24 @@ TEST_F(Browse, EgaOptionOnAVgaScreenTakesTheEgaRowsAndPalette) {
   EXPECT_EQ(con_->ReadPalette()[6], 20);
 }
 
-TEST_F(Browse, ConfigurationProblemsStopTheRun) {
-  hb_->Key(' ');
-  EXPECT_EQ(Run(), 1);  // no QL30.CFG
-  WriteRaw("QL30.CFG", std::string(1525, '\0'));
-  hb_->Key(' ');
-  EXPECT_EQ(Run(), 1);
-  WriteConfig();
-  hb_->Key(' ');
-  hb_->Key(' ');
-  EXPECT_EQ(Run(), 1);  // no tag files
+TEST_F(Browse, ConfigurationProblemsStopTheRunWithTheirMessage) {
+  struct Case {
+    std::string what, message;
+    std::function<void()> prepare;
+    int keys;  // typed; the stops after loading the configuration wait for one
+  } cases[] = {
+      {"no QL30.CFG", " Critical error - Unable to locate QL30.CFG file ", [] {}, 1},
+      {"1525 bytes", " Critical error - Invalid or corrupted QL30.CFG file ",
+       [&] { WriteRaw("QL30.CFG", std::string(1525, '\0')); }, 1},
+      {"no tag files", " No tag tiles found ", [&] { WriteConfig(); }, 2},
+  };
+  for (const auto& c : cases) {
+    c.prepare();
+    hb_->Forget();
+    for (int i = 0; i < c.keys; ++i) hb_->Key(' ');
+    EXPECT_EQ(Run(), 1) << c.what;
+    EXPECT_TRUE(hb_->Saw(c.message)) << c.what;
+  }
 }
 
 TEST_F(Browse, TooLittleMemoryStopsTheRun) {
@@ -249,6 +257,7 @@ TEST_F(Browse, TooLittleMemoryStopsTheRun) {
   hb_->Key(' ');
   hb_->Key(' ');
   EXPECT_EQ(Run(), 1);
+  EXPECT_TRUE(hb_->Saw(" Insufficient memory to run QL3 "));
 }
 
 TEST(TableSizing, FromFreeMemory) {

@@ -8,37 +8,8 @@
 namespace ql3::testing {
 namespace {
 
-// Remembers every distinct text the message box showed on row 8.
-class MessageSpy : public HeadlessBackend {
- public:
-  void Present(const Frame& frame) override {
-    HeadlessBackend::Present(frame);
-    std::string row;
-    for (int c = 1; c <= frame.screen->Cols(); ++c) row += char(frame.screen->Get(8, c).ch);
-    if (row == last_) return;
-    last_ = row;
-    for (const auto& m : watched_)
-      if (row.find(m) != std::string::npos) shown_.push_back(m);
-  }
-  void Watch(const std::string& text) { watched_.push_back(text); }
-  int Count(const std::string& text) const {
-    return int(std::count(shown_.begin(), shown_.end(), text));
-  }
-  const std::vector<std::string>& Shown() const { return shown_; }
-
- private:
-  std::string last_;
-  std::vector<std::string> watched_;
-  std::vector<std::string> shown_;
-};
-
 class Transforms : public SelectorHome {
  protected:
-  Transforms() {
-    spy_ = new MessageSpy;
-    con_.reset(new Console(std::unique_ptr<Backend>(spy_)));
-    hb_ = spy_;
-  }
   // A tagline row of the window: the 50 characters from column 28.
   std::string Tag(int row) { return RowText(row, 28, 50); }
   // Keys typed one after another, each after a short pause, so that keys
@@ -50,8 +21,6 @@ class Transforms : public SelectorHome {
     }
   }
   void ShiftKey(int code) { hb_->Key(code, ShiftState{true, code == 11, false, false}); }
-
-  MessageSpy* spy_;
 };
 
 TEST_F(Transforms, MenuPanelReplacesTheMainMenu) {
@@ -124,14 +93,13 @@ TEST_F(Transforms, SymbolCurseComplainsOnlyOnce) {
   WriteConfig();
   WriteTags("QL.TAG", {"%Short words", "Hi all, you are odd", "Two"});
   const std::string m = " No word long enough for &^%$@!? surgery ";
-  spy_->Watch(m);
   Type({'b', '!', '!', '!'});
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(spy_->Count(m), 1);
+  EXPECT_EQ(TimesShown(m), 1);
   // A successful transform unlocks it again.
   Type({'b', '!', 'u', '!'});
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(spy_->Count(m), 3);
+  EXPECT_EQ(TimesShown(m), 3);
 }
 
 TEST_F(Transforms, PotluckVowelsAndTheWordGame) {
@@ -166,8 +134,6 @@ TEST_F(Transforms, KeeperFileGetsItsTitleAndEveryKeptLine) {
   StandardHome(5);
   const std::string created = " I just created your KEEPER.TAG file ";
   const std::string saved = " Beautified tagline saved in KEEPER.TAG ";
-  spy_->Watch(created);
-  spy_->Watch(saved);
   Type({'b', 'c'});
   ShiftKey(11);
   hb_->Wait(2);
@@ -178,7 +144,7 @@ TEST_F(Transforms, KeeperFileGetsItsTitleAndEveryKeptLine) {
   std::string centred = std::string(20, ' ') + "Tagline 1";
   EXPECT_EQ(ReadRaw("KEEPER.TAG"),
             "%Keeper Taglines after Beautification\r\n" + centred + "\r\n" + centred + "\r\n");
-  EXPECT_EQ(spy_->Shown(), (std::vector<std::string>{created, saved, saved}));
+  EXPECT_EQ(hb_->Appearances({created, saved}, kMessageRow), (std::vector<std::string>{created, saved, saved}));
   // The entry stays as shown.
   EXPECT_EQ(Tag(4), PadTo(centred, 50));
 }
@@ -222,17 +188,15 @@ TEST_F(Transforms, ShiftEnterInTheHallDeliversTheFrame) {
 TEST_F(Transforms, FrameFailures) {
   StandardHome(5);
   const std::string partial = " Invalid/Empty frame file or can't frame this tagline ";
-  spy_->Watch(partial);
-  spy_->Watch(" frame definition file not found ");
   // No frame file: the message waits for a key.
   Type({'b', 'f', ' '});
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(spy_->Count(" frame definition file not found "), 1);
+  EXPECT_EQ(TimesShown(" frame definition file not found "), 1);
   // Only comments, or only definitions too wide for the tagline.
   WriteRaw("QL3.FRM", "Comments only\r\n|90<<<<<<<<<<<<<<|>>>>>>>>>>>>>>\r\n");
   Type({'b', 'f'});
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(spy_->Count(partial), 1);
+  EXPECT_EQ(TimesShown(partial), 1);
   EXPECT_EQ(Tag(4), PadTo("Tagline 1", 50));
 }
 
@@ -246,10 +210,9 @@ TEST_F(Transforms, PartialFramesMarkTheTitleAndF8PicksTheNextFile) {
             std::string(8, ' ') + "The Quorlind Hall of Frame (partial)" + std::string(6, ' '));
 
   // F8: the first frame file of the directory, written back at exit.
-  spy_->Watch(" ./A.FRM ");
   Type({'b', key::kF8, 'f', key::kEnter, key::kEsc, 'q'});
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(spy_->Count(" ./A.FRM "), 1);
+  EXPECT_EQ(TimesShown(" ./A.FRM "), 1);
   EXPECT_EQ(ReadRaw("QL30.CFG").substr(kPosFrameFileName - 1, 8), "A       ");
 }
 
@@ -268,10 +231,9 @@ TEST_F(Transforms, XlateTurnsAndFailsOnce) {
   // until the menu is entered again.
   WriteRaw("QL3.XLT", "NOPQRSTUVWXYZABCDEFGHIJKLMnopqrstuvwxyzabcdefghijkkm\r\n");
   const std::string missing = " Missing letter in Xlate table: l ";
-  spy_->Watch(missing);
   Type({'b', 'x', ' ', 'x', 'x', key::kEsc, 'b', 'x', ' '});
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(spy_->Count(missing), 2);
+  EXPECT_EQ(TimesShown(missing), 2);
   EXPECT_EQ(Tag(4), PadTo("Hello, World!", 50));
 }
 
@@ -331,20 +293,18 @@ TEST_F(Transforms, GruvoTypesTransformsAndDeliversOnTheSecondPress) {
   StandardHome(10);
   std::string before = ReadRaw("QL.TAG");
   const std::string handsOff = "Keepa your hands off Gruvo!";
-  spy_->Watch(handsOff);
   Type({'g'});
   EXPECT_EQ(Run(), -1);
-  EXPECT_EQ(spy_->Count(handsOff), 1);
+  EXPECT_EQ(TimesShown(handsOff), 1);
   EXPECT_EQ(ReplyFile(), "");
 
   // The second press picks a tagline and types B, a few transform keys and
   // Enter. A Z among them swallows the rest into its prompt; the Enter of
   // the script then delivers.
   const std::string askedForIt = " OK, You asked for it! ";
-  spy_->Watch(askedForIt);
   Type({'g', 'g', key::kEnter, key::kEnter, key::kEnter});
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(spy_->Count(askedForIt), 1);
+  EXPECT_EQ(TimesShown(askedForIt), 1);
   EXPECT_NE(ReplyFile(), "");
   EXPECT_EQ(ReadRaw("QL.TAG"), before);
 }

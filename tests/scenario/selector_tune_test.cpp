@@ -22,22 +22,6 @@ std::string Replaced(std::string s, const std::string& from, const std::string& 
   return s;
 }
 
-// Row 8 (where the message box opens) each time the screen is shown.
-class MessageCamera : public HeadlessBackend {
- public:
-  struct Shot {
-    uint64_t micros;
-    std::string row8;
-  };
-  void Present(const Frame& frame) override {
-    HeadlessBackend::Present(frame);
-    std::string row;
-    for (int c = 1; c <= frame.screen->Cols(); ++c) row += char(frame.screen->Get(8, c).ch);
-    shots.push_back({NowMicros(), row});
-  }
-  std::vector<Shot> shots;
-};
-
 struct Edge {
   uint64_t micros;
   bool gate;
@@ -59,9 +43,6 @@ class SpeakerLog : public SpeakerSink {
 class TunePlayer : public SelectorHome {
  protected:
   TunePlayer() {
-    camera_ = new MessageCamera;
-    hb_ = camera_;
-    con_.reset(new Console(std::unique_ptr<Backend>(camera_)));
     con_->SetSpeakerSink(std::make_unique<SpeakerLog>(speaker_));
   }
   void SetUp() override {
@@ -75,18 +56,7 @@ class TunePlayer : public SelectorHome {
 
   // How long (in ticks) each showing of `text` stayed on the screen.
   std::vector<double> Shown(const std::string& text) {
-    std::vector<double> out;
-    const auto& s = camera_->shots;
-    for (size_t i = 0; i < s.size(); ++i) {
-      bool on = s[i].row8.find(text) != std::string::npos;
-      bool before = i > 0 && s[i - 1].row8.find(text) != std::string::npos;
-      if (!on || before) continue;
-      size_t j = i;
-      while (j < s.size() && s[j].row8.find(text) != std::string::npos) ++j;
-      double until = j < s.size() ? double(s[j].micros) : double(hb_->NowMicros());
-      out.push_back((until - double(s[i].micros)) / kTickMicros);
-    }
-    return out;
+    return hb_->TicksEachShowing(text, kMessageRow);
   }
 
   std::vector<Edge> Openings() {
@@ -98,7 +68,6 @@ class TunePlayer : public SelectorHome {
 
   bool TuneIconOn() { return con_->ReadAttr(1, 3) == cfg_.Colors[1][kMenuHotColor]; }
 
-  MessageCamera* camera_;
   std::vector<Edge> speaker_;
 };
 

@@ -6,67 +6,33 @@ Usage: test_console.py BUILD_DIR
 """
 import os
 import re
-import subprocess
 import sys
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from tmuxrun import Tmux  # noqa: E402
+
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build"
 PROBE = os.path.join(os.path.abspath(BUILD), "tests", "console_probe")
-SOCKET = f"ql3test-{os.getpid()}"
 
 
-def tmux(*args, check=True):
-    r = subprocess.run(["tmux", "-L", SOCKET, *args], capture_output=True, text=True)
-    if check and r.returncode != 0:
-        raise AssertionError(f"tmux {args}: {r.stderr}")
-    return r.stdout
-
-
-class Pane:
-    """One tmux session running the probe behind a shell that reports how the
-    probe ended and what the tty modes are afterwards."""
-
-    count = 0
+class Pane(Tmux):
+    """The probe behind a shell that reports how the probe ended and what the
+    tty modes are afterwards."""
 
     def __init__(self, env="COLORTERM=truecolor", rows=25, job_control=False):
         env = f"-u NO_COLOR {env} QL3_SOUND=off"  # the probe makes no sound
-        Pane.count += 1
-        self.name = f"p{Pane.count}"
         cmd = (f"ulimit -c 0; env {env} {PROBE}; echo probe-exit=$?; "
                "stty -a; echo modes-shown")
-        if job_control:  # typed into an interactive shell, which can suspend it
-            tmux("new-session", "-d", "-s", self.name, "-x", "80", "-y", str(rows),
-                 "exec bash --norc --noprofile -i")
-            self.wait_for(r"(?m)[$#] *$")
-            self.key(cmd, "Enter")
-        else:
-            tmux("new-session", "-d", "-s", self.name, "-x", "80", "-y", str(rows),
-                 cmd + "; exec sleep 600")
+        # Typed into an interactive shell, it can be suspended.
+        super().__init__(cmd if job_control else cmd + "; exec sleep 600", rows=rows,
+                         shell=job_control)
         self.events = 0
         self.wait_for(r"ready pid=\d+")
 
-    def screen(self, e=False):
-        return tmux("capture-pane", "-p", "-t", self.name, *(["-e", "-N"] if e else []))
-
-    def display(self, fmt):
-        return tmux("display", "-p", "-t", self.name, fmt).strip()
-
-    def wait_for(self, pat, timeout=5.0, e=False):
-        end = time.monotonic() + timeout
-        while True:
-            s = self.screen(e)
-            if re.search(pat, s):
-                return s
-            if time.monotonic() > end:
-                raise AssertionError(f"{pat!r} not seen:\n{s}")
-            time.sleep(0.02)
-
     def pid(self):
         return int(re.search(r"ready pid=(\d+)", self.screen()).group(1))
-
-    def key(self, *keys, literal=False):
-        tmux("send-keys", "-t", self.name, *(["-l"] if literal else []), *keys)
 
     def expect_event(self, text):
         """The probe's echo of the next key or click."""
@@ -77,19 +43,6 @@ class Pane:
         s = self.wait_for(r"probe-exit=\d+(.|\n)*modes-shown")
         status = int(re.search(r"probe-exit=(\d+)", s).group(1))
         return status, s
-
-    def close(self):
-        tmux("kill-session", "-t", self.name, check=False)
-
-
-def setUpModule():
-    # One idle session keeps the server up between tests.
-    os.environ.setdefault("LANG", "C.UTF-8")
-    tmux("new-session", "-d", "-s", "keep", "-x", "80", "-y", "25", "exec sleep 600")
-
-
-def tearDownModule():
-    tmux("kill-server", check=False)
 
 
 class ConsoleInTmux(unittest.TestCase):
@@ -107,7 +60,7 @@ class ConsoleInTmux(unittest.TestCase):
 
     def assert_given_back(self, p, screen):
         # Main screen back, mouse reporting off, cursor shown, cooked tty.
-        self.assertEqual(p.display("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} "
+        self.assertEqual(p.fmt("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} "
                                    "#{cursor_flag}"), "0 0 0 1")
         self.assertNotIn("Console probe", screen)
         for mode in ("icanon", "echo", "isig", "icrnl", "opost"):
@@ -120,8 +73,8 @@ class ConsoleInTmux(unittest.TestCase):
         self.assertEqual(lines[0].rstrip(), "Console probe")
         self.assertEqual(lines[1], "☺♥♫►↕▬⌂░▒▓█╬éß\u00a0|")
         self.assertEqual(lines[24], "bottom row" + " " * 69 + "*")  # the last cell did not scroll
-        self.assertEqual(p.display("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}"), "1 1 1")
-        e = p.screen(e=True)
+        self.assertEqual(p.fmt("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag}"), "1 1 1")
+        e = p.screen(colours=True)
         self.assertIn("\x1b[38;2;255;255;85m", e)   # yellow on blue title
         self.assertIn("\x1b[48;2;0;0;170m", e)
         self.assertIn("\x1b[48;2;170;0;0m", e)      # glyphs on red
@@ -132,7 +85,7 @@ class ConsoleInTmux(unittest.TestCase):
                  ("TERM=xterm", ["\x1b[93m", "\x1b[44m", "\x1b[41m"])]
         for env, sgrs in cases:
             p = self.start(env="-u COLORTERM " + env)
-            e = p.screen(e=True)
+            e = p.screen(colours=True)
             for sgr in sgrs:
                 self.assertIn(sgr, e, env)
 
@@ -158,7 +111,10 @@ class ConsoleInTmux(unittest.TestCase):
             (["\x1b[<0;10;5m\x1b[<2;33;12M\x1b[<2;33;12m"], True, "click=1001 at 12,33"),
         ]
         for keys, literal, echo in steps:
-            p.key(*keys, literal=literal)
+            if literal:
+                p.literal(*keys)
+            else:
+                p.keys(*keys)
             if echo:
                 p.expect_event(echo)
 
@@ -166,29 +122,29 @@ class ConsoleInTmux(unittest.TestCase):
         # Esc comes during the pause, s a while later: both are read as they
         # come, so they are two keys and not Alt+S.
         p = self.start()
-        p.key("p")
+        p.keys("p")
         p.expect_event("key=112 mods=---")
-        p.key("Escape")
+        p.keys("Escape")
         time.sleep(0.3)
-        p.key("s")
+        p.keys("s")
         p.wait_for("(?m)^after pause: 27 115 *$")
 
     def test_resize_notice_and_redraw(self):
         p = self.start()
-        tmux("resize-window", "-t", p.name, "-x", "80", "-y", "20")
+        p.resize(20)
         p.wait_for(r"^Please enlarge the terminal to 80x25 \(now 80x20\)\n\s*$")
-        tmux("resize-window", "-t", p.name, "-x", "80", "-y", "25")
+        p.resize(25)
         s = p.wait_for(r"bottom row +\*\n?$")
         self.assertTrue(s.startswith("Console probe"))
-        p.key("r")  # the program asks for 28 rows
+        p.keys("r")  # the program asks for 28 rows
         p.wait_for(r"Please enlarge the terminal to 80x28 \(now 80x25\)")
-        tmux("resize-window", "-t", p.name, "-x", "80", "-y", "28")
+        p.resize(28)
         s = p.wait_for(r"bottom row +\*\n?$")
         self.assertEqual(len(s.rstrip("\n").split("\n")), 28)
 
     def test_terminal_given_back_on_exit(self):
         p = self.start()
-        p.key("q")
+        p.keys("q")
         status, s = p.wait_given_back()
         self.assertEqual(status, 0)
         self.assert_given_back(p, s)
@@ -197,19 +153,19 @@ class ConsoleInTmux(unittest.TestCase):
         p = self.start(job_control=True)
         os.kill(p.pid(), 20)  # SIGTSTP
         s = p.wait_for(r"Stopped")
-        self.assertEqual(p.display("#{alternate_on} #{mouse_any_flag}"), "0 0")
+        self.assertEqual(p.fmt("#{alternate_on} #{mouse_any_flag}"), "0 0")
         self.assertNotIn("Console probe", s)
-        p.key("fg", "Enter")
+        p.keys("fg", "Enter")
         p.wait_for(r"^Console probe")
-        self.assertEqual(p.display("#{alternate_on} #{mouse_any_flag}"), "1 1")
-        p.key("F2")
+        self.assertEqual(p.fmt("#{alternate_on} #{mouse_any_flag}"), "1 1")
+        p.keys("F2")
         p.expect_event("key=-60 mods=---")
 
     def test_terminal_given_back_on_signals_and_crash(self):
         for how in ("term", "hup", "crash"):
             p = self.start()
             if how == "crash":
-                p.key("k")
+                p.keys("k")
             else:
                 os.kill(p.pid(), {"term": 15, "hup": 1}[how])
             status, s = p.wait_given_back()

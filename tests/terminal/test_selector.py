@@ -2,7 +2,7 @@
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from tmuxrun import Tmux, check, demo_home  # noqa: E402
 
 build = os.path.abspath(sys.argv[1])
@@ -15,9 +15,7 @@ def start(home):
 
 
 def test_pick_and_hand_over():
-    home = demo_home(build)
-    t = start(home)
-    try:
+    with demo_home(build) as home, start(home) as t:
         s = t.wait_for(r"QL Greatest Hits")
         lines = s.splitlines()
         check(lines[0].startswith("♪ ♫"), "icons on row 1:\n" + s)
@@ -38,37 +36,29 @@ def test_pick_and_hand_over():
             data = f.read()
         check(data == third.ljust(50).encode("cp437") + b"\r\n", f"reply {data!r} third {third!r}")
         check(first != third, "moved")
-    finally:
-        t.close()
 
 
 def test_quit_leaves_configuration_alone():
-    home = demo_home(build)
-    cfg = os.path.join(home, "QL30.CFG")
-    before = open(cfg, "rb").read()
-    t = start(home)
-    try:
-        t.wait_for(r"QL Greatest Hits")
-        t.keys("q")
-        check(t.wait_dead() == 0, "exit status")
+    with demo_home(build) as home:
+        cfg = os.path.join(home, "QL30.CFG")
+        before = open(cfg, "rb").read()
+        with start(home) as t:
+            t.wait_for(r"QL Greatest Hits")
+            t.keys("q")
+            check(t.wait_dead() == 0, "exit status")
         check(open(cfg, "rb").read() == before, "QL30.CFG unchanged")
         check(not any(n.endswith(".REP") for n in os.listdir(home)), "no reply file")
-    finally:
-        t.close()
 
 
 def test_missing_configuration_message():
-    home = demo_home(build)
-    os.remove(os.path.join(home, "QL30.CFG"))
-    t = start(home)
-    try:
-        t.wait_for(r"Critical error - Unable to locate QL30\.CFG file")
-        t.wait_for(r"Press any key\.\.\.")
-        t.keys("x")
-        t.wait_dead()
-        check(t.fmt("#{alternate_on}") == "0", "terminal given back")
-    finally:
-        t.close()
+    with demo_home(build) as home:
+        os.remove(os.path.join(home, "QL30.CFG"))
+        with start(home) as t:
+            t.wait_for(r"Critical error - Unable to locate QL30\.CFG file")
+            t.wait_for(r"Press any key\.\.\.")
+            t.keys("x")
+            t.wait_dead()
+            check(t.fmt("#{alternate_on}") == "0", "terminal given back")
 
 
 if __name__ == "__main__":

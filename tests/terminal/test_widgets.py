@@ -7,10 +7,9 @@ Usage: test_widgets.py BUILD_DIR
 import os
 import re
 import sys
-import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from tmuxrun import Tmux, check  # noqa: E402
 
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
@@ -19,19 +18,13 @@ probe = os.path.join(build, "tests", "widget_probe")
 HIGHLIGHT_BG = "\x1b[48;2;170;170;170m"  # attribute 0x70 in truecolor
 
 
-def click(t, row, col, button=0):
-    t.literal(f"\x1b[<{button};{col};{row}M\x1b[<{button};{col};{row}m")
-
-
 def line(screen, row):
     return screen.split("\n")[row - 1]
 
 
 def test_editor_picker_and_question():
-    os.environ.setdefault("LANG", "C.UTF-8")
     # The widgets make no sound: keep the audio device out of this test.
-    t = Tmux(f"env COLORTERM=truecolor QL3_SOUND=off {probe}", cwd=tempfile.gettempdir())
-    try:
+    with Tmux(f"env COLORTERM=truecolor QL3_SOUND=off {probe}") as t:
         t.wait_for(r"(?m)^ready")
         t.wait_for(r"(?m)^ {10}hello world")
 
@@ -42,7 +35,7 @@ def test_editor_picker_and_question():
         t.keys("C-Left")
         t.literal("W")
         t.wait_for(r"hello World!")
-        click(t, 5, 11)
+        t.click(5, 11)
         t.literal("J")
         t.wait_for(r"Jello World!")
         t.keys("C-Right")
@@ -70,15 +63,15 @@ def test_editor_picker_and_question():
         # A single click moves the highlight; a second one soon after is a
         # double click. Let the double-click delay (8 ticks) pass first.
         time.sleep(0.6)
-        click(t, 11, 12)
+        t.click(11, 12)
         t.wait_for(r"pick current=7 top=6 last=120")
-        click(t, 11, 12)
+        t.click(11, 12)
         t.wait_for(r"pick current=7 top=6 last=1003")
 
         # The question: a click on its Y answers it.
         s = t.wait_for(r"Leave the probe Y/\[N\]\?")
         check(line(s, 8)[30:52] == "Leave the probe Y/[N]?", "question at column 31:\n" + s)
-        click(t, 8, 47)
+        t.click(8, 47)
         t.wait_for(r"Press any key\.\.\.")
         s = t.screen()
         check(re.search(r"(?m)^answer=Y", s) is not None, "answer:\n" + s)
@@ -86,8 +79,6 @@ def test_editor_picker_and_question():
         t.literal("a")
         check(t.wait_dead() == 0, "exit status")
         check(t.fmt("#{alternate_on}") == "0", "terminal given back")
-    finally:
-        t.close()
 
 
 def main():
