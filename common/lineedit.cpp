@@ -58,6 +58,7 @@ class Editor {
   // Each returns 0 to keep editing, else the exit code.
   int Extended(int code);
   int Typed(int code);
+  bool Put(int code);
   void Paste(const std::string& text);
 
   Console& con_;
@@ -175,7 +176,17 @@ int Editor::Typed(int code) {
     pendingKey_ = code;
     return 0;
   }
-  if (numbers_ && !NumberKey(code)) return 0;
+  if (!Put(code)) return 0;
+  Draw();
+  if (cur_ == width_ - 1) return code;
+  ++cur_;
+  return 0;
+}
+
+// Puts a character the field takes at the cursor (inserted or over the old
+// one); false when the field does not take it.
+bool Editor::Put(int code) {
+  if (numbers_ && !NumberKey(code)) return false;
   if (upper_) code = FoldUpper(code);
   if (insert_) {
     cells_.insert(static_cast<size_t>(cur_), 1, static_cast<char>(code));
@@ -183,10 +194,7 @@ int Editor::Typed(int code) {
   } else {
     cells_[static_cast<size_t>(cur_)] = static_cast<char>(code);
   }
-  Draw();
-  if (cur_ == width_ - 1) return code;
-  ++cur_;
-  return 0;
+  return true;
 }
 
 // A paste is typed from the cursor: its first line, control characters
@@ -203,14 +211,7 @@ void Editor::Paste(const std::string& text) {
   }
   for (char c : line) {
     int code = static_cast<unsigned char>(c);
-    if (code < 32 || code == 127 || (numbers_ && !NumberKey(code))) continue;
-    if (upper_) code = FoldUpper(code);
-    if (insert_) {
-      cells_.insert(static_cast<size_t>(cur_), 1, static_cast<char>(code));
-      cells_.pop_back();
-    } else {
-      cells_[static_cast<size_t>(cur_)] = static_cast<char>(code);
-    }
+    if (code < 32 || code == 127 || !Put(code)) continue;
     if (cur_ == width_ - 1) break;
     ++cur_;
   }
