@@ -58,7 +58,7 @@ class Editor {
   // Each returns 0 to keep editing, else the exit code.
   int Extended(int code);
   int Typed(int code);
-  bool Put(int code);
+  bool Put(int& code);  // the code as put (upper-cased)
   void Paste(const std::string& text);
 
   Console& con_;
@@ -185,7 +185,7 @@ int Editor::Typed(int code) {
 
 // Puts a character the field takes at the cursor (inserted or over the old
 // one); false when the field does not take it.
-bool Editor::Put(int code) {
+bool Editor::Put(int& code) {
   if (numbers_ && !NumberKey(code)) return false;
   if (upper_) code = FoldUpper(code);
   if (insert_) {
