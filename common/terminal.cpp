@@ -23,9 +23,8 @@ namespace {
 // (the bottom-right cell must not scroll), the cursor hidden until a frame
 // shows it, bracketed paste (a paste is text for a field, never keys), the
 // application keypad (so the keypad Enter is not the Ctrl+J that stands for
-// Ctrl+Enter), mouse press/release/drag/
-// motion in SGR form, xterm modifyOtherKeys and the kitty keyboard protocol
-// where offered.
+// Ctrl+Enter), mouse press/release/drag/motion in SGR form, xterm
+// modifyOtherKeys and the kitty keyboard protocol where offered.
 constexpr char kTakeOver[] =
     "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?2004h\x1b="
     "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h"
