@@ -35,17 +35,18 @@ int InitCommand(const std::string& dir) {
   return ok ? 0 : 2;
 }
 
-// Why the run stopped, on standard error once the terminal is back.
-void ReportStop(const SelectorRun& run) {
-  if (run.stopReason.empty()) return;
-  if (run.stopReason.find("Unable to locate QL30.CFG") != std::string::npos) {
-    std::fputs("ql3: cannot find QL30.CFG in $QL3, the current directory or the program's own "
-               "directory.\nMake a home with:  ql3 --init DIR   and then run ql3 in DIR or set "
+// A fatal stop's message was on the screen until its key; it stays on
+// standard error, and a missing configuration says how to make a home.
+void ReportStop() {
+  std::string text = TakeFatalStop();
+  if (text.empty()) return;
+  std::fprintf(stderr, "ql3: %s\n", text.c_str());
+  if (text.find("Unable to locate QL30.CFG") != std::string::npos) {
+    std::fputs("ql3: it is looked for in $QL3, the current directory and the program's own "
+               "directory.\nMake a home with:  ql3 --init DIR   and run ql3 in DIR or set "
                "QL3=DIR.\n",
                stderr);
-    return;
   }
-  std::fprintf(stderr, "ql3: %s\n", run.stopReason.c_str());
 }
 
 void PrintPick(const std::string& text, bool cp437) {
@@ -68,19 +69,19 @@ int SelectorMain(int argc, char** argv) {
   if (line.Has("init")) return InitCommand(line.Value("init"));
   SelectorRun run;
   run.toStdout = line.Has("stdout");
-  RunEnd end = RunEnd::kNoPick;
+  int status = kExitNormal;
   try {
     // The console draws on the terminal (/dev/tty when standard output is
     // a pipe) and gives it back when it goes, before anything is printed.
     Console con(std::make_unique<TerminalBackend>());
-    RunSelectorWith(con, line.rest, run);
-    end = !run.started ? RunEnd::kFatal : run.delivered ? RunEnd::kPick : RunEnd::kNoPick;
+    status = RunSelectorWith(con, line.rest, run);
   } catch (const FatalError& e) {
     std::fprintf(stderr, "ql3: %s\n", e.what());
-    return ExitStatus(RunEnd::kFatal);
+    return run.toStdout ? ExitStatus(RunEnd::kFatal) : kExitSystemError;
   }
-  ReportStop(run);
-  if (!run.toStdout) return run.started ? 0 : 1;
+  ReportStop();
+  if (!run.toStdout) return status;
+  RunEnd end = !run.started ? RunEnd::kFatal : run.delivered ? RunEnd::kPick : RunEnd::kNoPick;
   if (end == RunEnd::kPick) PrintPick(run.text, line.Has("cp437"));
   return ExitStatus(end);
 }
