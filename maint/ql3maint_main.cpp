@@ -1,10 +1,18 @@
 #include "ql3maint_main.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "console.h"
+#include "fatal.h"
+#include "maint.h"
+#include "terminal.h"
 #include "cmdline.h"
 
 namespace ql3 {
+
 int MaintMain(int argc, char** argv) {
   static const ProgramUsage kUsage{
       "ql3maint", "[OPTION]... [/HIB] [/EGA] [/VGA] [/NOSNOW]",
@@ -16,7 +24,23 @@ int MaintMain(int argc, char** argv) {
        {"NOSNOW", nullptr, "accepted; has no effect here"}}};
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), kUsage.options);
   if (auto status = AnswerStandardOptions(line, kUsage)) return *status;
-  std::fputs("ql3maint: this program is not part of this build yet.\n", stderr);
-  return 1;
+  const std::vector<std::string>& args = line.rest;
+  std::string fatal;
+  int status = 0;
+  try {
+    Console con(std::make_unique<TerminalBackend>());
+    Maint m(con);
+    status = RunMaintenance(m, args);
+    fatal = m.fatalText;
+  } catch (const FatalError& e) {
+    // The console is gone by now, so the terminal is back in its own mode.
+    std::fprintf(stderr, "ql3maint: %s\n", e.what());
+    return 2;
+  }
+  // The printed lines went with the program's screen: say it again here.
+  if (status != 0 && !fatal.empty())
+    std::fprintf(stderr, "ql3maint: %s\n%s\n", fatal.c_str(), kTerminatedLine);
+  return status;
 }
+
 }  // namespace ql3
