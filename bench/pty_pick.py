@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """ql3 against fzf in the same pseudo-terminal, on the same 1200 lines.
 
-For each program: the time from start to its first full screen, and a
-scripted pick end to end (start, first screen, Down Down Enter, exit).
-ql3 runs with sound effects and the send-off animation switched off.
+For each program: the time from start to its first full screen, a scripted
+pick end to end (start, first screen, Down Down Enter, exit) and the peak
+memory (maximum resident set). ql3 runs with sound effects and the send-off
+animation switched off in QL30.CFG, once with the audio device allowed (the
+default) and once with QL3_SOUND=off.
 Usage: bench/pty_pick.py BUILD_DIR [runs]   (fzf must be installed)
 """
 import os
@@ -38,8 +40,22 @@ def make_home():
     return home
 
 
+def high_water(pid):
+    """The process's peak resident set so far, in KiB (0 once it is gone).
+    Read from /proc while it runs: the rusage of a child forked from Python
+    would count the Python process it was before its exec."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
 def run(argv, env, cwd, ready, keys):
-    """Returns (seconds to the first full screen, seconds to exit)."""
+    """Returns (seconds to the first full screen, seconds to exit, peak KiB)."""
     pid, fd = pty.fork()
     if pid == 0:
         os.chdir(cwd)
@@ -49,7 +65,10 @@ def run(argv, env, cwd, ready, keys):
     seen = b""
     first = None
     sent = False
+    peak = 0
     while True:
+        if seen:  # it has run its exec: the figure is the program's own
+            peak = max(peak, high_water(pid))
         r, _, _ = select.select([fd], [], [], 5)
         if not r:
             raise RuntimeError(f"{argv[0]} stalled")
@@ -66,29 +85,32 @@ def run(argv, env, cwd, ready, keys):
             os.write(fd, keys)
             sent = True
     os.waitpid(pid, 0)
-    return first, time.monotonic() - start
+    return first, time.monotonic() - start, peak
 
 
 def main():
     home = make_home()
-    env = dict(os.environ, TERM="xterm-256color", QL3=home, QL3_SOUND="off")
+    env = dict(os.environ, TERM="xterm-256color", QL3=home)
+    env.pop("QL3_SOUND", None)
     ql3 = [os.path.join(build, "selector", "ql3")]
     fzf = ["fzf", "--no-mouse", "--layout=reverse"]
+    ql3_ready = b"Tagline number 20 "
     cases = [
-        ("ql3", ql3, b"Tagline number 20 ", b"\x1b[B\x1b[B\r"),
-        ("fzf", fzf, b"1200/1200", b"\x1b[B\x1b[B\r"),
+        ("ql3 (sound off)", ql3, dict(env, QL3_SOUND="off"), ql3_ready),
+        ("ql3 (sound on)", ql3, env, ql3_ready),
+        ("fzf", fzf, dict(env, FZF_DEFAULT_COMMAND="cat lines.txt"), b"1200/1200"),
     ]
-    for name, argv, ready, keys in cases:
-        e = dict(env)
-        if name == "fzf":
-            e["FZF_DEFAULT_COMMAND"] = "cat lines.txt"
-        firsts, totals = [], []
-        for _ in range(runs):
-            f, t = run(argv, e, home, ready, keys)
-            firsts.append(f)
-            totals.append(t)
-        print(f"{name}: first screen median {statistics.median(firsts) * 1000:.1f} ms, "
-              f"pick end to end median {statistics.median(totals) * 1000:.1f} ms")
+    results = {name: ([], [], []) for name, *_ in cases}
+    # Interleaved, so a busy moment of the machine falls on every program.
+    for _ in range(runs):
+        for name, argv, e, ready in cases:
+            f, t, kib = run(argv, e, home, ready, b"\x1b[B\x1b[B\r")
+            for lst, v in zip(results[name], (f, t, kib)):
+                lst.append(v)
+    for name, (firsts, totals, peaks) in results.items():
+        print(f"{name:16} first screen {statistics.median(firsts) * 1000:6.1f} ms   "
+              f"pick end to end {statistics.median(totals) * 1000:6.1f} ms   "
+              f"peak memory {max(peaks) / 1024:5.1f} MiB")
 
 
 main()

@@ -34,14 +34,17 @@ Console::Console(std::unique_ptr<Backend> backend, int rows, int cols)
     : backend_(std::move(backend)), screen_(rows, cols), impl_(std::make_unique<Impl>()) {
   impl_->palette = kDefaultEgaPalette;
   impl_->dac = DefaultDac();
-  impl_->epoch = backend_->NowMicros();
+  // Tick 0 was at local midnight: the count is the PC's, so every run
+  // starts at another count (and seeds the generator differently).
+  uint64_t now = backend_->NowMicros();
+  impl_->epoch = now - backend_->MicrosSinceMidnight();
   impl_->rangeBottom = screen_.Rows();
   impl_->rangeRight = screen_.Cols();
   impl_->mouseRow = screen_.Rows() / 2 + 1;  // where a driver reset leaves it
   impl_->mouseCol = screen_.Cols() / 2 + 1;
   impl_->sink = backend_->MakeSpeaker();
   // The sink's time starts with the console: a WAV file begins silent.
-  if (impl_->sink) impl_->sink->Change(impl_->epoch, false, 0);
+  if (impl_->sink) impl_->sink->Change(now, false, 0);
   WriteBiosMode();
   WriteBiosCursor();
   WriteBiosShift();

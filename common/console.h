@@ -94,6 +94,13 @@ class Console {
   // Drops fed keys and the keys already taken from the backend; input the
   // backend still holds counts as typed afterwards.
   void FlushKeys();
+  // What KeyPoll hands out beside keys: key::kPaste, key::kWheelUp and
+  // key::kWheelDown (kTake* bits). Returns the previous choice. Input no
+  // loop takes is dropped (a paste with the bell).
+  enum : int { kTakePaste = 1, kTakeWheel = 2 };
+  int TakeAlso(int what);
+  // The text of the paste KeyPoll announced (once).
+  std::string TakePaste();
 
   // ---- Mouse ----
   bool MousePresent();  // cheap test, asked of the backend once
@@ -127,6 +134,13 @@ class Console {
   int CalibrationCount() const;  // rounds per tick of the delay loop
   void Delay(int units);         // units of CalibrationCount()/44 rounds
   void DelayFine(int units, int perTick);  // units of 1/perTick of a tick
+  // The clock in microseconds, for effects scheduled from their start.
+  uint64_t ClockMicros();
+  static uint64_t MicrosOfFine(uint64_t units, int perTick);  // 1/perTick ticks
+  // Shows the screen and sleeps until the clock reads `micros`.
+  void WaitUntil(uint64_t micros);
+  // Without waiting: when the next key typed is Esc, takes it and says so.
+  bool TakeEsc();
   void SpeakerDivisor(uint16_t divisor);
   void SpeakerGate(bool open);
   bool SpeakerGateOpen() const;
@@ -147,6 +161,7 @@ class Console {
   // Applies one mouse event; true when the held buttons changed.
   bool ApplyMouse(const InputEvent& ev);
   void TakeMods(const ShiftState& mods);
+  bool TakesExtra(const InputEvent& ev);
   void ApplyQueuedMouse();
   void WriteBiosMode();
   void WriteBiosCursor();

@@ -38,6 +38,9 @@ class Backend {
   virtual uint64_t NowMicros() = 0;
   // Sleeps; the headless backend advances its virtual clock at once.
   virtual void SleepMicros(uint64_t us) = 0;
+  // Local time of day now, in microseconds since midnight: where the tick
+  // count starts, as the PC's count did. The headless clock starts at 0.
+  virtual uint64_t MicrosSinceMidnight() { return 0; }
   // Shows the frame (sends only what changed).
   virtual void Present(const Frame& frame) = 0;
   // Waits at most timeoutMicros for input and appends what arrived.

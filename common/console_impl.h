@@ -50,6 +50,8 @@ struct Console::Impl {
   std::deque<InputEvent> events;  // what the backend delivered, not yet consumed
   ShiftState shift;
   bool quit = false;
+  int takeAlso = 0;   // Console::kTake* bits
+  std::string paste;  // the paste KeyPoll announced
   // The "never spin" rule (see Console::Impl::Pump).
   bool lastPollEmpty = false;
   uint64_t lastEmptyTick = 0;

@@ -59,8 +59,9 @@ bool Console::TakeInput(const std::vector<InputEvent>& got) {
       // waiting for ever on a terminal that is gone.
       m.quit = true;
       throw FatalError("The terminal went away");
-    } else if (ev.kind == InputEvent::kKey ||
-               (ev.kind == InputEvent::kMouse && MousePresent())) {
+    } else if (ev.kind == InputEvent::kKey || ev.kind == InputEvent::kPaste ||
+               ((ev.kind == InputEvent::kMouse || ev.kind == InputEvent::kWheel) &&
+                MousePresent())) {
       m.events.push_back(ev);
       queued = true;
     }
@@ -75,6 +76,21 @@ void Console::TakeMods(const ShiftState& mods) {
   s.ctrl = mods.ctrl;
   s.alt = mods.alt;
   WriteBiosShift();
+}
+
+namespace {
+bool IsExtra(const InputEvent& ev) {
+  return ev.kind == InputEvent::kPaste || ev.kind == InputEvent::kWheel;
+}
+}  // namespace
+
+// Whether the loop now polling takes this paste or wheel event; a paste
+// nobody takes rings the bell (a paste never runs commands).
+bool Console::TakesExtra(const InputEvent& ev) {
+  int bit = ev.kind == InputEvent::kPaste ? kTakePaste : kTakeWheel;
+  if (impl_->takeAlso & bit) return true;
+  if (ev.kind == InputEvent::kPaste) backend_->Bell();
+  return false;
 }
 
 int Console::KeyPoll() {
@@ -94,6 +110,12 @@ int Console::KeyPoll() {
       TakeMods(ev.mods);
       return ev.key;
     }
+    if (IsExtra(ev)) {
+      if (!TakesExtra(ev)) continue;
+      if (ev.kind == InputEvent::kWheel) return ev.key;
+      m.paste = ev.text;
+      return key::kPaste;
+    }
     if (ApplyMouse(ev)) return 0;
   }
   return 0;
@@ -105,7 +127,7 @@ bool Console::KeyWaiting() {
   Pump(m.events.empty());
   while (!m.events.empty()) {
     const InputEvent& ev = m.events.front();
-    if (ev.kind == InputEvent::kKey && ev.key != 0) {
+    if ((ev.kind == InputEvent::kKey && ev.key != 0) || (IsExtra(ev) && TakesExtra(ev))) {
       m.lastPollEmpty = false;
       return true;
     }
@@ -114,6 +136,18 @@ bool Console::KeyWaiting() {
     m.lastPollEmpty = false;
   }
   return false;
+}
+
+int Console::TakeAlso(int what) {
+  int before = impl_->takeAlso;
+  impl_->takeAlso = what;
+  return before;
+}
+
+std::string Console::TakePaste() {
+  std::string text;
+  text.swap(impl_->paste);
+  return text;
 }
 
 // Keys the console holds are dropped; mouse events among them still count.
@@ -125,6 +159,23 @@ void Console::FlushKeys() {
   for (const InputEvent& ev : m.events)
     if (ev.kind == InputEvent::kMouse) ApplyMouse(ev);
   m.events.clear();
+}
+
+bool Console::TakeEsc() {
+  Impl& m = *impl_;
+  if (!m.fed.empty()) {
+    if (m.fed.front() != key::kEsc) return false;
+    m.fed.pop_front();
+    return true;
+  }
+  Pump(false);
+  for (auto it = m.events.begin(); it != m.events.end(); ++it) {
+    if (it->kind != InputEvent::kKey || it->key == 0) continue;
+    if (it->key != key::kEsc) return false;
+    m.events.erase(it);
+    return true;
+  }
+  return false;
 }
 
 void Console::FeedKeys(const std::vector<int>& codes) {

@@ -336,6 +336,42 @@ TEST_F(ConsoleTest, EmptyPollsBlockForTheRestOfTheTick) {
   EXPECT_EQ(con->Ticks(), t);
 }
 
+// The count starts where the PC's did: the ticks since local midnight, so
+// each run seeds the random generator differently.
+TEST(ConsoleClock, TicksCountFromLocalMidnight) {
+  struct AtTen : HeadlessBackend {
+    uint64_t MicrosSinceMidnight() override { return 36000ull * 1'000'000u; }
+  };
+  Console con(std::make_unique<AtTen>());
+  EXPECT_EQ(con.Ticks(), 74);  // 655434 ticks since midnight, 16 bits of them
+  EXPECT_EQ(con.dosMemory().Word(0x46E), 10);
+  con.Pause(5);
+  EXPECT_EQ(con.Ticks(), 79);
+}
+
+// Pastes and the wheel reach only the loops that take them: anywhere else
+// a paste rings the bell and types nothing, so it never runs commands.
+TEST_F(ConsoleTest, PasteAndWheelOnlyWhereTaken) {
+  auto nextKey = [this] {
+    for (int i = 0; i < 10; ++i)
+      if (int k = con->KeyPoll()) return k;
+    return 0;
+  };
+  hb->Paste("d\r\nq");
+  hb->Wheel(5, 5, key::kWheelDown);
+  hb->Keys("x");
+  EXPECT_EQ(nextKey(), 'x');
+  EXPECT_EQ(hb->BellCount(), 1);
+  con->TakeAlso(Console::kTakePaste | Console::kTakeWheel);
+  hb->Paste("caf\x82");
+  hb->Wheel(5, 5, key::kWheelUp);
+  EXPECT_EQ(nextKey(), key::kPaste);
+  EXPECT_EQ(con->TakePaste(), "caf\x82");
+  EXPECT_EQ(con->TakePaste(), "");
+  EXPECT_EQ(nextKey(), key::kWheelUp);
+  EXPECT_EQ(hb->BellCount(), 1);
+}
+
 TEST_F(ConsoleTest, AWaitPresentsTheScreenFirst) {
   con->WriteText(1, 1, "shown", 7);
   hb->Keys("q");

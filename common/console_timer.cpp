@@ -1,6 +1,6 @@
 // Timer and speaker services of the console. Ticks run at 18.2065 Hz on the
-// backend's clock, counted from the console's creation; every wait shows the
-// screen first and then sleeps, never loops on the clock.
+// backend's clock, counted from local midnight before the console's creation;
+// every wait shows the screen first and then sleeps, never loops on the clock.
 #include "console.h"
 #include "console_impl.h"
 
@@ -48,6 +48,17 @@ void Console::PauseMs(int ms) {
   if (ms <= 0) return;
   Present();
   SleepUntil(backend_->NowMicros() + uint64_t(ms) * 1000);
+}
+
+uint64_t Console::ClockMicros() { return backend_->NowMicros(); }
+
+uint64_t Console::MicrosOfFine(uint64_t units, int perTick) {
+  return perTick > 0 ? MicrosOf(units, uint64_t(perTick)) : 0;
+}
+
+void Console::WaitUntil(uint64_t micros) {
+  Present();
+  SleepUntil(micros);
 }
 
 int Console::CalibrationCount() const { return kCalibrationCount; }

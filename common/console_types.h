@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "screen.h"
 
@@ -33,6 +34,10 @@ int AltLetter(char letter);
 // as a key (the keyboard buffer never holds it). The scrollLock flag of an
 // event's mods is ignored: the console owns the Scroll Lock state.
 constexpr int kScrollLock = -70;
+// Not PC keys: the mouse wheel (three lines up or down), given only to a loop
+// that takes it (the list picker), and a paste, given only to a field being
+// edited (its text then comes from Console::TakePaste).
+constexpr int kWheelUp = -250, kWheelDown = -251, kPaste = -252;
 }  // namespace key
 
 // Mouse events as key codes.
@@ -61,11 +66,12 @@ inline bool IsVgaClass(int adapter) { return adapter >= 6 && adapter <= 8; }
 
 // One input event from a backend, already decoded into PC terms.
 struct InputEvent {
-  enum Kind { kKey, kMouse, kResize, kQuit } kind = kKey;
-  int key = 0;           // kKey: key code (1..255 or minus the scan code)
+  enum Kind { kKey, kMouse, kResize, kQuit, kPaste, kWheel } kind = kKey;
+  int key = 0;           // kKey: key code (1..255 or minus the scan code); kWheel: key::kWheel*
   ShiftState mods;       // modifier state carried by this event
   int buttons = 0;       // kMouse: raw buttons held after the event (kButton* bits)
   int row = 0, col = 0;  // kMouse: cell, 1-based
+  std::string text;      // kPaste: what was pasted, code page 437 (line ends kept)
 };
 
 // The colour registers after a text mode set: 16 entries and the border.

@@ -63,6 +63,22 @@ void HeadlessBackend::Move(int row, int col) {
   Schedule(ev);
 }
 
+void HeadlessBackend::Paste(const std::string& text) {
+  InputEvent ev;
+  ev.kind = InputEvent::kPaste;
+  ev.text = text;
+  Schedule(ev);
+}
+
+void HeadlessBackend::Wheel(int row, int col, int wheelKey) {
+  InputEvent ev;
+  ev.kind = InputEvent::kWheel;
+  ev.key = wheelKey;
+  ev.row = row;
+  ev.col = col;
+  Schedule(ev);
+}
+
 void HeadlessBackend::Click(int row, int col, int button) {
   Press(row, col, button);
   Release(row, col);

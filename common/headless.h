@@ -35,6 +35,9 @@ class HeadlessBackend : public Backend {
   void Move(int row, int col);  // pointer motion with the buttons unchanged
   // Press and release of one button (kButtonLeft/Right/Middle) at a cell.
   void Click(int row, int col, int button = kButtonLeft);
+  // A bracketed paste, already in code page 437; the mouse wheel (key::kWheel*).
+  void Paste(const std::string& text);
+  void Wheel(int row, int col, int wheelKey);
   void Wait(int ticks);  // script time passes before the next event
   size_t Pending() const { return script_.size(); }
 

@@ -58,6 +58,8 @@ class Editor {
   // Each returns 0 to keep editing, else the exit code.
   int Extended(int code);
   int Typed(int code);
+  bool Put(int& code);  // the code as put (upper-cased)
+  void Paste(const std::string& text);
 
   Console& con_;
   std::string cells_, original_;
@@ -119,6 +121,10 @@ int Editor::TrimmedLength() const {
 }
 
 int Editor::Extended(int code) {
+  if (code == key::kPaste) {
+    Paste(con_.TakePaste());
+    return 0;
+  }
   clears_ = false;
   switch (code) {
     case key::kLeft:
@@ -170,7 +176,17 @@ int Editor::Typed(int code) {
     pendingKey_ = code;
     return 0;
   }
-  if (numbers_ && !NumberKey(code)) return 0;
+  if (!Put(code)) return 0;
+  Draw();
+  if (cur_ == width_ - 1) return code;
+  ++cur_;
+  return 0;
+}
+
+// Puts a character the field takes at the cursor (inserted or over the old
+// one); false when the field does not take it.
+bool Editor::Put(int& code) {
+  if (numbers_ && !NumberKey(code)) return false;
   if (upper_) code = FoldUpper(code);
   if (insert_) {
     cells_.insert(static_cast<size_t>(cur_), 1, static_cast<char>(code));
@@ -178,10 +194,28 @@ int Editor::Typed(int code) {
   } else {
     cells_[static_cast<size_t>(cur_)] = static_cast<char>(code);
   }
+  return true;
+}
+
+// A paste is typed from the cursor: its first line, control characters
+// left out, cut at the end of the field; it never ends the editing.
+void Editor::Paste(const std::string& text) {
+  size_t start = text.find_first_not_of("\r\n");
+  if (start == std::string::npos) return;
+  size_t end = text.find_first_of("\r\n", start);
+  std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  if (clears_) {
+    clears_ = false;
+    cells_.assign(static_cast<size_t>(width_), ' ');
+    cur_ = 0;
+  }
+  for (char c : line) {
+    int code = static_cast<unsigned char>(c);
+    if (code < 32 || code == 127 || !Put(code)) continue;
+    if (cur_ == width_ - 1) break;
+    ++cur_;
+  }
   Draw();
-  if (cur_ == width_ - 1) return code;
-  ++cur_;
-  return 0;
 }
 
 int Editor::Run(int& cursorCol, bool clears, int& clickRow, int& clickCol) {
@@ -192,6 +226,7 @@ int Editor::Run(int& cursorCol, bool clears, int& clickRow, int& clickCol) {
   mono_ = adapter == kAdapterMono || adapter == kAdapterHercules;
   clears_ = clears;
   cur_ = std::clamp(cursorCol, col_, LastCol()) - col_;
+  int takeBefore = con_.TakeAlso(Console::kTakePaste);  // a paste is for this field
   Draw();
   int exitCode = 0;
   while (exitCode == 0) {
@@ -228,6 +263,7 @@ int Editor::Run(int& cursorCol, bool clears, int& clickRow, int& clickCol) {
   }
   cursorCol = Cur();
   con_.SetCursorShape(entry.start, entry.end);
+  con_.TakeAlso(takeBefore);
   return exitCode;
 }
 

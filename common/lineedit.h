@@ -19,6 +19,8 @@ namespace ql3 {
 // `numbersOnly` == 1 accepts only + - . E e and digits; `upperCase` == 1
 // enters a-z as A-Z; `firstKeyClears` == -1 makes the first printable key
 // replace the whole field, and the editor sets it to 0.
+// A paste (bracketed, from the terminal) is typed from the cursor: its
+// first line, without control characters, cut at the end of the field.
 // A text of width 0 returns at once and changes nothing.
 void LINEEDIT(Console& con, std::string& text, int& length, int& exitCode, int numbersOnly,
               int upperCase, int exitColour, int editColour, int& row, int& col, int& cursorCol,

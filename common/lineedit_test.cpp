@@ -56,6 +56,41 @@ TEST_F(LineEditTest, TypeAndEnter) {
   EXPECT_EQ(hb->Pending(), 0u);
 }
 
+// A paste is typed from the cursor: its first line, without control
+// characters, cut at the field's end; it never ends the editing.
+TEST_F(LineEditTest, PasteGoesIntoTheFieldCutAtItsEnd) {
+  struct Case {
+    const char* field;
+    int cursor;
+    const char* paste;
+    bool insert;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"..........", kCol + 2, "caf\x82", false, "..caf\x82...."},
+      {"..........", kCol + 7, "overflowing", false, ".......ove"},
+      {"abcdef    ", kCol + 1, "XY", true, "aXYbcdef  "},
+      {"abcdef    ", kCol, "12345678901", true, "1234567890"},
+      {"..........", kCol, "\r\na\tb\x01" "c\r\nrm -rf\r\n", false, "abc......."},
+  };
+  for (const Case& c : cases) {
+    if (c.insert) con.SetCursorShape(3, 7);  // a tall cursor: insert mode
+    else con.SetCursorShape(6, 7);
+    Result r = Edit(c.field, c.cursor, [&](HeadlessBackend& h) {
+      h.Paste(c.paste);
+      h.Key(13);
+    });
+    EXPECT_EQ(r.text, c.want) << c.paste;
+    EXPECT_EQ(r.exit, 13) << c.paste;
+  }
+  // First-key-clears: a paste replaces the whole field too.
+  Result r = Edit("old text  ", kCol + 3, [](HeadlessBackend& h) {
+    h.Paste("new");
+    h.Key(13);
+  }, -1);
+  EXPECT_EQ(r.text, "new       ");
+}
+
 TEST_F(LineEditTest, EditColourWhileEditing) {
   Edit("ab", kCol, Keys({13}));
   const Screen* s =

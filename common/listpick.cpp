@@ -59,6 +59,7 @@ class Picker {
   void Up();
   void PageUp();
   void PageDown();
+  void Wheel(int lines);
   int Click(int row, int col, int& mouseRow, int& mouseCol);
   void NoteRelease();
 
@@ -145,6 +146,15 @@ void Picker::PageDown() {
   }
 }
 
+// The wheel scrolls the window by `lines` where it can; the highlight
+// moves as far, so it keeps its row, and at an end of the list goes on
+// towards it.
+void Picker::Wheel(int lines) {
+  int maxTop = std::max(1, Count() - rows_ + 1);
+  top_ = std::clamp(top_ + lines, 1, maxTop);
+  current_ = std::clamp(std::clamp(current_ + lines, 1, Count()), top_, Bottom());
+}
+
 // True when the picker handles the key itself.
 bool Picker::Move(int code) {
   switch (code) {
@@ -173,6 +183,12 @@ bool Picker::Move(int code) {
       break;
     case key::kPgDn:
       PageDown();
+      break;
+    case key::kWheelUp:
+      Wheel(-3);
+      break;
+    case key::kWheelDown:
+      Wheel(3);
       break;
     default:
       return false;
@@ -225,7 +241,9 @@ void Picker::NoteRelease() {
 
 int Picker::Poll(int& mouseRow, int& mouseCol) {
   for (;;) {
+    int takeBefore = con_.TakeAlso(Console::kTakeWheel);  // the wheel scrolls this list
     int k = con_.KeyPoll();
+    con_.TakeAlso(takeBefore);
     if (k > 0) return k;
     if (k < 0) {
       if (!Move(k)) return k;

@@ -133,6 +133,31 @@ TEST_F(ListPickTest, MovementKeys) {
   }
 }
 
+// The wheel scrolls three lines; the highlight keeps its row, and goes on
+// to the end where the window cannot scroll further.
+TEST_F(ListPickTest, WheelScrollsThreeLines) {
+  struct Case {
+    int current, top, wheel, wantCurrent, wantTop;
+  } const cases[] = {
+      {1, 1, key::kWheelDown, 4, 4},
+      {18, 15, key::kWheelDown, 20, 16},
+      {10, 8, key::kWheelUp, 7, 5},
+      {3, 2, key::kWheelUp, 1, 1},
+  };
+  for (const Case& tc : cases) {
+    Pick p;
+    p.current = tc.current;
+    p.top = tc.top;
+    Call(p, 20);
+    hb->Wheel(kWinRow, kWinCol, tc.wheel);
+    Call(p, 0);
+    EXPECT_EQ(p.event, 0);
+    EXPECT_EQ(p.current, tc.wantCurrent) << tc.current << " " << tc.wheel;
+    EXPECT_EQ(p.top, tc.wantTop) << tc.current << " " << tc.wheel;
+    EXPECT_EQ(Shown(0), Items(20).substr(size_t(p.top - 1) * kWidth, kWidth));
+  }
+}
+
 TEST_F(ListPickTest, PgUpJumpsThenWraps) {
   Pick p;
   p.current = 4;

@@ -1,6 +1,7 @@
 // The music player: parser and scheduler of the music language.
 #include "music.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -140,29 +141,50 @@ std::vector<MusicNote> ParseMusic(const std::string& tune, MusicState& state) {
   return Parser(tune, state).Run();
 }
 
-void PlayNotes(Console& con, const std::vector<MusicNote>& notes) {
-  bool on = false;
+namespace {
+
+// Waits until `units` (of 1/54 tick) after `start`, looking for Esc once a
+// tick; false when Esc came.
+bool WaitUntilUnit(Console& con, uint64_t start, uint64_t units) {
+  const uint64_t target = start + Console::MicrosOfFine(units, kMusicUnitsPerTick);
+  const uint64_t slice = Console::MicrosOfFine(1, 1);
+  for (uint64_t now = con.ClockMicros(); now < target; now = con.ClockMicros()) {
+    if (con.TakeEsc()) return false;
+    con.WaitUntil(std::min(target, now + slice));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PlayNotes(Console& con, const std::vector<MusicNote>& notes) {
+  const uint64_t start = con.ClockMicros();
+  uint64_t at = 0;  // units since the start of the tune
+  bool on = false, played = true;
   for (const MusicNote& note : notes) {
     if (note.frequency >= kMusicLowestFrequency && note.sound > 0) {
       con.SpeakerDivisor(static_cast<uint16_t>(kMusicDividend / note.frequency));
       if (!on) con.SpeakerGate(true);
       on = true;
-      con.DelayFine(note.sound, kMusicUnitsPerTick);
+      at += uint64_t(note.sound);
+      if (!(played = WaitUntilUnit(con, start, at))) break;
       if (note.silence == 0) continue;  // legato: the next note follows on
       con.SpeakerGate(false);
       on = false;
-      con.DelayFine(note.silence, kMusicUnitsPerTick);
+      at += uint64_t(note.silence);
     } else {
       if (on) con.SpeakerGate(false);
       on = false;
-      con.DelayFine(note.sound + note.silence, kMusicUnitsPerTick);
+      at += uint64_t(note.sound + note.silence);
     }
+    if (!(played = WaitUntilUnit(con, start, at))) break;
   }
   con.SpeakerGate(false);
+  return played;
 }
 
-void PlayMusic(Console& con, const std::string& tune, MusicState& state) {
-  PlayNotes(con, ParseMusic(tune, state));
+bool PlayMusic(Console& con, const std::string& tune, MusicState& state) {
+  return PlayNotes(con, ParseMusic(tune, state));
 }
 
 }  // namespace ql3

@@ -47,11 +47,13 @@ std::vector<MusicNote> ParseMusic(const std::string& tune, MusicState& state);
 long NoteFrequency(int step, int octave);
 
 // Plays the notes on the console's speaker and returns when they have
-// ended; the speaker is off afterwards. A legato note (no silence) keeps the
-// speaker on into the next note.
-void PlayNotes(Console& con, const std::vector<MusicNote>& notes);
+// ended, or when Esc is typed (false; the Esc is taken); the speaker is off
+// afterwards. A legato note (no silence) keeps the speaker on into the next
+// note. Every note is timed from the start of the tune, so a late wait
+// (a loaded machine) is made up by the next one instead of adding up.
+bool PlayNotes(Console& con, const std::vector<MusicNote>& notes);
 
-// Parses and plays a tune.
-void PlayMusic(Console& con, const std::string& tune, MusicState& state);
+// Parses and plays a tune; false when Esc stopped it.
+bool PlayMusic(Console& con, const std::string& tune, MusicState& state);
 
 }  // namespace ql3

@@ -141,5 +141,55 @@ TEST(Music, PlayerTimesNotesAndKeepsLegatoOn) {
   near(at[4], at[5], 1752);           // a whole note, legato still on
 }
 
+// Gate-opening times of every note.
+std::vector<uint64_t> NoteStarts(const std::vector<Edge>& log) {
+  std::vector<uint64_t> starts;
+  bool gate = false;
+  for (const auto& c : log) {
+    if (c.gate && !gate) starts.push_back(c.micros);
+    gate = c.gate;
+  }
+  return starts;
+}
+
+// A loaded machine: every sleep ends 3 ms late.
+struct LateBackend : HeadlessBackend {
+  void SleepMicros(uint64_t us) override { HeadlessBackend::SleepMicros(us + 3000); }
+};
+
+TEST(Music, LateWaitsDoNotAddUp) {
+  std::vector<Edge> log;
+  Console con(std::make_unique<LateBackend>());
+  con.SetSpeakerSink(std::make_unique<Recorder>(log));
+  MusicState st;
+  PlayMusic(con, "T120MNO4L16 CDEFGABCDEFGABCDEFGAB", st);
+  std::vector<uint64_t> starts = NoteStarts(log);
+  ASSERT_EQ(starts.size(), 21u);
+  // Twenty sixteenths after the first, each 128 units of 1/54 tick long.
+  double due = 20 * 128 * (1e6 / 18.2065 / 54);
+  EXPECT_NEAR(double(starts.back() - starts.front()), due, 3500.0);
+}
+
+TEST(Music, EscStopsATuneAndIsTaken) {
+  std::vector<Edge> log;
+  auto backend = std::make_unique<HeadlessBackend>();
+  HeadlessBackend* hb = backend.get();
+  Console con(std::move(backend));
+  con.SetSpeakerSink(std::make_unique<Recorder>(log));
+  hb->Wait(10);
+  hb->Key(key::kEsc);
+  hb->Keys("x");
+  MusicState st;
+  uint64_t begun = con.ClockMicros();
+  EXPECT_FALSE(PlayMusic(con, "T120L1 CDEFG", st));  // ten seconds of whole notes
+  EXPECT_LT(con.ClockMicros() - begun, 1'000'000u);
+  EXPECT_FALSE(con.SpeakerGateOpen());
+  EXPECT_EQ(con.KeyPoll(), 'x');  // the key after the Esc is still to be read
+  // Another key does not stop a tune.
+  hb->Keys("y");
+  EXPECT_TRUE(PlayMusic(con, "T255L64 C", st));
+  EXPECT_EQ(con.KeyPoll(), 'y');
+}
+
 }  // namespace
 }  // namespace ql3

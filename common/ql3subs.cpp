@@ -45,7 +45,9 @@ class SavedRows {
 };
 
 // Shadow, blank box and text; the box covers row 8 and, when waiting, row 9.
-BoxLayout DrawBox(Console& con, const std::string& text, int lastRow, int width, int colour) {
+// A message with a long path is shortened to fit the box on the row.
+BoxLayout DrawBox(Console& con, const std::string& message, int lastRow, int width, int colour) {
+  std::string text = ShortenPathToFit(message, static_cast<size_t>(std::max(width - 4, 1)));
   BoxLayout b = LayOut(static_cast<int>(std::min<size_t>(text.size(), 1000)), width);
   con.PaintBox(kBoxTop + 1, b.left + 1, lastRow + 1, b.right + 1, 8);
   con.FillBox(kBoxTop, b.left, lastRow, b.right, colour);

@@ -62,7 +62,7 @@ bool WritePieces(int fd, std::string_view bytes, Steps& step) {
 
 // The new version, complete and on disk, under a scratch name.
 bool WriteScratch(const std::string& scratch, std::string_view bytes, const struct stat* old,
-                  Steps& step) {
+                  Steps& step, bool flushToDisk = true) {
   step();
   UniqueFd f(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (f.fd < 0) return false;
@@ -77,7 +77,7 @@ bool WriteScratch(const std::string& scratch, std::string_view bytes, const stru
   }
   if (!WritePieces(f.fd, bytes, step)) return false;
   step();
-  if (::fsync(f.fd) != 0) return false;
+  if (flushToDisk && ::fsync(f.fd) != 0) return false;
   step();
   return f.Close();
 }
@@ -164,7 +164,8 @@ std::string FileBehindLinks(const std::string& path) {
   return at;
 }
 
-FileResult ReplaceFileSafely(const std::string& path, std::string_view bytes, BackupRule backupRule) {
+FileResult ReplaceFileSafely(const std::string& path, std::string_view bytes, BackupRule backupRule,
+                             bool flushToDisk) {
   const std::string target = FileBehindLinks(path);
   struct stat old {};
   const bool hadOld = ::stat(target.c_str(), &old) == 0;
@@ -174,7 +175,7 @@ FileResult ReplaceFileSafely(const std::string& path, std::string_view bytes, Ba
   RemoveStaleScratch(target);
   Steps step;
   const std::string scratch = ScratchName(target, ".tmp");
-  if (!WriteScratch(scratch, bytes, hadOld ? &old : nullptr, step)) {
+  if (!WriteScratch(scratch, bytes, hadOld ? &old : nullptr, step, flushToDisk)) {
     int err = errno;
     ::unlink(scratch.c_str());
     return Failure("write", path, err);
@@ -196,7 +197,7 @@ FileResult ReplaceFileSafely(const std::string& path, std::string_view bytes, Ba
     ::unlink(scratch.c_str());
     return Failure("replace", path, err);
   }
-  SyncDirectory(target);
+  if (flushToDisk) SyncDirectory(target);
   return FileResult{};
 }
 

@@ -31,9 +31,11 @@ using BackupRule = std::string (*)(const std::string& target);
 
 // Replaces `path` (spelt as it is on disk; an existing link is followed)
 // with `bytes`. A missing file is created (mode 0666 less the umask) and
-// gets no backup. A directory, FIFO or device is refused.
+// gets no backup. A directory, FIFO or device is refused. Without
+// `flushToDisk` the switch is as atomic, but nothing waits for the disk:
+// for short-lived files that are read at once.
 FileResult ReplaceFileSafely(const std::string& path, std::string_view bytes,
-                             BackupRule backupRule = nullptr);
+                             BackupRule backupRule = nullptr, bool flushToDisk = true);
 
 // The real file a path names: symbolic links followed, also when the last
 // one dangles (the file is then created where the link points).

@@ -1,16 +1,19 @@
 // The speaker on the host's audio device, through PortAudio.
 //
-// One engine per process, shared by every device sink. A worker thread opens
-// the default output device in the background (start-up never waits for the
-// audio system), starts the stream when the gate opens and stops it again
+// Nothing of the audio system is touched until a sound is about to play:
+// the first time the gate opens, a worker thread loads the PortAudio library
+// (dlopen, so a silent run never maps it and the libraries behind it), opens
+// the default output device and starts the stream; it stops the stream again
 // after a few quiet seconds, so an idle program costs nothing. The program
-// never waits on the audio system for long, even when it hangs. The wave is
-// made in the audio callback from the timeline of changes; the program only
-// stamps and queues them. Audio libraries like to print to stderr when there
-// is no card or no sound server: every call that may do so runs with stderr
-// pointed at /dev/null, so nothing reaches the terminal.
+// never waits on the audio system for long, even when it hangs, and its exit
+// does not wait for the device to drain. The wave is made in the audio
+// callback from the timeline of changes; the program only stamps and queues
+// them. Audio libraries like to print to stderr when there is no card or no
+// sound server: every call that may do so runs with stderr pointed at
+// /dev/null, so nothing reaches the terminal.
 #ifdef QL3_HAVE_PORTAUDIO
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
@@ -25,6 +28,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "console.h"
 #include "speaker_wave.h"
@@ -80,6 +84,46 @@ class QuietStderr {
   bool abandoned_ = false;
 };
 
+// The PortAudio calls the sink makes, found in the library once it is loaded.
+struct PortAudioApi {
+  decltype(&Pa_Initialize) Initialize = nullptr;
+  decltype(&Pa_Terminate) Terminate = nullptr;
+  decltype(&Pa_GetDefaultOutputDevice) GetDefaultOutputDevice = nullptr;
+  decltype(&Pa_GetDeviceInfo) GetDeviceInfo = nullptr;
+  decltype(&Pa_OpenStream) OpenStream = nullptr;
+  decltype(&Pa_GetStreamInfo) GetStreamInfo = nullptr;
+  decltype(&Pa_StartStream) StartStream = nullptr;
+  decltype(&Pa_StopStream) StopStream = nullptr;
+  decltype(&Pa_AbortStream) AbortStream = nullptr;
+  decltype(&Pa_CloseStream) CloseStream = nullptr;
+  decltype(&Pa_IsStreamActive) IsStreamActive = nullptr;
+
+  // Loads the library (never unloaded: its threads may outlive a sink);
+  // false when it or a call is missing.
+  bool Load() {
+    void* lib = ::dlopen("libportaudio.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) lib = ::dlopen("libportaudio.so", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) return false;
+    bool ok = true;
+    auto find = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
+      ok = ok && fn != nullptr;
+    };
+    find(Initialize, "Pa_Initialize");
+    find(Terminate, "Pa_Terminate");
+    find(GetDefaultOutputDevice, "Pa_GetDefaultOutputDevice");
+    find(GetDeviceInfo, "Pa_GetDeviceInfo");
+    find(OpenStream, "Pa_OpenStream");
+    find(GetStreamInfo, "Pa_GetStreamInfo");
+    find(StartStream, "Pa_StartStream");
+    find(StopStream, "Pa_StopStream");
+    find(AbortStream, "Pa_AbortStream");
+    find(CloseStream, "Pa_CloseStream");
+    find(IsStreamActive, "Pa_IsStreamActive");
+    return ok;
+  }
+};
+
 // What the audio thread works on. The thread holds it too, so that it
 // outlives an engine that had to leave the thread behind.
 class AudioCore {
@@ -117,7 +161,10 @@ class AudioCore {
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
-    if (Open()) Serve();
+    if (Open()) {
+      Serve();
+      LetTailPlay();
+    }
     dead_.store(true, std::memory_order_release);
     Close();
     std::lock_guard<std::mutex> lock(mutex_);
@@ -144,10 +191,10 @@ class AudioCore {
   }
 
   bool OpenQuietly() {
-    if (Pa_Initialize() != paNoError) return false;
+    if (!pa_.Load() || pa_.Initialize() != paNoError) return false;
     initialised_ = true;
-    PaDeviceIndex dev = Pa_GetDefaultOutputDevice();
-    const PaDeviceInfo* info = dev == paNoDevice ? nullptr : Pa_GetDeviceInfo(dev);
+    PaDeviceIndex dev = pa_.GetDefaultOutputDevice();
+    const PaDeviceInfo* info = dev == paNoDevice ? nullptr : pa_.GetDeviceInfo(dev);
     if (info == nullptr || info->maxOutputChannels < 1) return false;
     PaStreamParameters out{};
     out.device = dev;
@@ -160,12 +207,12 @@ class AudioCore {
       channels_ = channels;
       for (double rate : {info->defaultSampleRate, 48000.0, 44100.0}) {
         if (rate < 8000) continue;
-        if (Pa_OpenStream(&stream_, nullptr, &out, rate, kBufferFrames, paNoFlag, &Callback,
-                          this) != paNoError) {
+        if (pa_.OpenStream(&stream_, nullptr, &out, rate, kBufferFrames, paNoFlag, &Callback,
+                           this) != paNoError) {
           stream_ = nullptr;
           continue;
         }
-        const PaStreamInfo* si = Pa_GetStreamInfo(stream_);
+        const PaStreamInfo* si = pa_.GetStreamInfo(stream_);
         timeline_.Configure(int(rate), kBufferFrames, si != nullptr ? si->outputLatency : 0.0);
         return true;
       }
@@ -173,14 +220,16 @@ class AudioCore {
     return false;
   }
 
+  // At the end nothing is left to play but the device's latency of the last
+  // sound: the stream is aborted, not drained, so the exit does not wait.
   void Close() {
     stderr_.Silence();
     if (stream_ != nullptr) {
-      if (Pa_IsStreamActive(stream_) == 1) Pa_StopStream(stream_);
-      Pa_CloseStream(stream_);
+      if (pa_.IsStreamActive(stream_) == 1) pa_.AbortStream(stream_);
+      pa_.CloseStream(stream_);
       stream_ = nullptr;
     }
-    if (initialised_) Pa_Terminate();
+    if (initialised_) pa_.Terminate();
     initialised_ = false;
     stderr_.Restore();
   }
@@ -214,15 +263,23 @@ class AudioCore {
     }
   }
 
+  // The last sound's end may still wait in the timeline (the samples run a
+  // device latency behind the program): a short, bounded wait for it.
+  void LetTailPlay() {
+    for (int i = 0; i < 30 && running_ && !timeline_.Quiet(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
   bool Switch(bool on) {
     stderr_.Silence();
-    PaError e = on ? Pa_StartStream(stream_) : Pa_StopStream(stream_);
+    PaError e = on ? pa_.StartStream(stream_) : pa_.StopStream(stream_);
     stderr_.Restore();
     return e == paNoError;
   }
 
   SpeakerTimeline timeline_{48000, kBufferFrames};
   QuietStderr stderr_;
+  PortAudioApi pa_;
   PaStream* stream_ = nullptr;
   int channels_ = 1;
   bool initialised_ = false;
@@ -269,9 +326,13 @@ std::shared_ptr<AudioEngine> SharedEngine() {
 
 class DeviceSpeaker : public SpeakerSink {
  public:
-  DeviceSpeaker() : engine_(SharedEngine()) {}
-  // The device keeps its own clock: a change is heard when it is made.
-  void Change(uint64_t, bool gate, uint16_t divisor) override { engine_->Change(gate, divisor); }
+  // The device keeps its own clock: a change is heard when it is made. The
+  // engine comes with the first sound; until then a change costs nothing.
+  void Change(uint64_t, bool gate, uint16_t divisor) override {
+    if (!engine_ && !gate) return;
+    if (!engine_) engine_ = SharedEngine();
+    engine_->Change(gate, divisor);
+  }
 
  private:
   std::shared_ptr<AudioEngine> engine_;

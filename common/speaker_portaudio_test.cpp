@@ -38,6 +38,16 @@ TEST(DeviceSpeaker, OpensAndClosesWithoutAWordOnStderr) {
   EXPECT_EQ(said, "");
 }
 
+// A run that makes no sound never loads the audio libraries.
+TEST(DeviceSpeaker, NothingIsLoadedBeforeTheFirstSound) {
+  auto sink = MakeDeviceSpeaker();
+  if (sink) sink->Change(0, false, 1193);
+  std::ifstream maps("/proc/self/maps");
+  std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all.find("libportaudio"), std::string::npos);
+  EXPECT_EQ(all.find("libasound"), std::string::npos);
+}
+
 TEST(DeviceSpeaker, SoundOffMeansSilence) {
   unsetenv("QL3_SPEAKER_WAV");
   setenv("QL3_SOUND", "off", 1);

@@ -223,4 +223,23 @@ bool ValidPathName(const std::string& path) {
   return path.back() != ':' && path.back() != '\\';
 }
 
+std::string ShortenPathToFit(const std::string& text, size_t width) {
+  if (text.size() <= width) return text;
+  size_t best = std::string::npos, bestLen = 0;
+  for (size_t i = 0; i < text.size();) {
+    size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    if (end - i > bestLen && text.substr(i, end - i).find('/') != std::string::npos) {
+      best = i;
+      bestLen = end - i;
+    }
+    i = end + 1;
+  }
+  size_t excess = text.size() - width;
+  if (best == std::string::npos || bestLen < 4 || excess + 3 > bestLen) return text;
+  std::string path = text.substr(best, bestLen);
+  std::string kept = path.substr(excess + 3);
+  return text.substr(0, best) + "..." + kept + text.substr(best + bestLen);
+}
+
 }  // namespace ql3

@@ -84,4 +84,10 @@ int CompareKeys(const char* a, const char* b, size_t len);
 // Whether `path` is a valid DOS path name.
 bool ValidPathName(const std::string& path);
 
+// A message that must fit `width` characters: its longest path (a word with
+// a "/") is shortened from the left with "...", keeping the file's name, and
+// the name's own start goes too when even that is not enough. A message
+// without a path, or one that fits, is returned as it is.
+std::string ShortenPathToFit(const std::string& text, size_t width);
+
 }  // namespace ql3

@@ -207,5 +207,15 @@ TEST(StrUtil, ValidPathName) {
   EXPECT_FALSE(ValidPathName(std::string(65, 'A')));
 }
 
+TEST(StrUtil, ShortenPathToFit) {
+  const std::string msg = " /home/someone/taglines/frames/FANCY.FRM  not found ";
+  EXPECT_EQ(ShortenPathToFit(msg, 60), msg);  // it fits
+  EXPECT_EQ(ShortenPathToFit(msg, 40), " ...aglines/frames/FANCY.FRM  not found ");
+  EXPECT_EQ(ShortenPathToFit(msg, 40).size(), 40u);
+  EXPECT_EQ(ShortenPathToFit(msg, 22), " ...CY.FRM  not found ");  // the name's start goes too
+  EXPECT_EQ(ShortenPathToFit(msg, 10), msg);  // nothing sensible is left: as it was
+  EXPECT_EQ(ShortenPathToFit(" no path here at all ", 10), " no path here at all ");
+}
+
 }  // namespace
 }  // namespace ql3

@@ -66,7 +66,10 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& name);
 // FatalError when the host refuses.
 void WriteWholeFile(const std::string& name, const std::string& bytes);
 // As WriteWholeFile, but reports failure as false with the error text.
-bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error);
+// Without `flushToDisk` the file still replaces the old one atomically but
+// is left to the host to write out: for short-lived files read at once.
+bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error,
+                       bool flushToDisk = true);
 // Appends to the file, creating it when missing. Throws FatalError.
 void AppendToFile(const std::string& name, const std::string& bytes);
 // Opens a data file: a directory, FIFO or device is refused (-1, errno

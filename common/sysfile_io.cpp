@@ -97,8 +97,9 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& name) {
   return SplitLines(*bytes);
 }
 
-bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error) {
-  FileResult r = ReplaceFileSafely(ResolvePath(name), bytes);
+bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error,
+                       bool flushToDisk) {
+  FileResult r = ReplaceFileSafely(ResolvePath(name), bytes, nullptr, flushToDisk);
   if (!r && error != nullptr) *error = r.error;
   if (!r) errno = r.err;
   return r.ok;

@@ -182,8 +182,10 @@ size_t Utf8Length(uint8_t b) {
 }
 
 // One typed key that is not an escape sequence: the bytes used (0 when a
-// UTF-8 character is cut off and more may come).
-size_t DecodePlain(std::string_view s, bool final, bool alt, std::vector<InputEvent>& out) {
+// UTF-8 character is cut off and more may come). A character code page 437
+// does not hold counts in `unmapped`.
+size_t DecodePlain(std::string_view s, bool final, bool alt, std::vector<InputEvent>& out,
+                   int& unmapped) {
   uint8_t b = uint8_t(s[0]);
   if (b < 0x20 || b == 0x7F) {
     out.push_back(ControlKey(b, alt));
@@ -204,8 +206,42 @@ size_t DecodePlain(std::string_view s, bool final, bool alt, std::vector<InputEv
     if ((c & 0xC0) != 0x80) return i;  // broken: drop what came so far
     cp = (cp << 6) | (c & 0x3F);
   }
-  if (auto ev = CharKey(cp, m)) out.push_back(*ev);
+  if (auto ev = CharKey(cp, m)) {
+    out.push_back(*ev);
+  } else if (UnicodeToCp437(cp) < 0) {
+    ++unmapped;
+  }
   return len;
+}
+
+// The paste's characters in code page 437: those it does not hold are left
+// out (and counted); control characters stay for the field to judge.
+std::string PasteToCp437(std::string_view utf8, int& unmapped) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    uint8_t b = uint8_t(utf8[i]);
+    size_t len = b < 0x80 ? 1 : Utf8Length(b);
+    if (len == 0 || i + len > utf8.size()) {
+      ++i;  // a stray or cut-off byte
+      continue;
+    }
+    char32_t cp = len == 1 ? b : char32_t(b & (0x7F >> len));
+    bool broken = false;
+    for (size_t k = 1; k < len; ++k) {
+      uint8_t c = uint8_t(utf8[i + k]);
+      broken = broken || (c & 0xC0) != 0x80;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    i += broken ? 1 : len;
+    if (broken) continue;
+    int code = cp < 0x20 || cp == 0x7F ? int(cp) : UnicodeToCp437(cp);
+    if (code < 0) {
+      ++unmapped;
+    } else {
+      out += char(code);
+    }
+  }
+  return out;
 }
 
 // Parameters of a control sequence; sub-parameters after ':' are dropped.
@@ -267,7 +303,8 @@ size_t ParseCsi(std::string_view s, bool overlong, bool final, Csi& csi) {
 }  // namespace
 
 size_t KeyDecoder::DecodeOne(std::string_view s, bool final, std::vector<InputEvent>& out) {
-  if (uint8_t(s[0]) != kEsc) return DecodePlain(s, final, false, out);
+  if (pasting_) return TakePasted(s, final, out);
+  if (uint8_t(s[0]) != kEsc) return DecodePlain(s, final, false, out, unmapped_);
   if (s.size() == 1) {
     if (!final) return 0;
     out.push_back(Key(key::kEsc));
@@ -288,7 +325,7 @@ size_t KeyDecoder::DecodeOne(std::string_view s, bool final, std::vector<InputEv
   } else if (c == 'O' && !final) {
     return 0;
   } else if (uint8_t(c) != kEsc) {
-    size_t n = DecodePlain(s.substr(1), final, true, out);  // ESC prefix = Alt
+    size_t n = DecodePlain(s.substr(1), final, true, out, unmapped_);  // ESC prefix = Alt
     return n == 0 ? 0 : n + 1;
   }
   out.push_back(Key(key::kEsc));
@@ -340,7 +377,10 @@ size_t KeyDecoder::DecodeCsi(std::string_view s, bool final, std::vector<InputEv
   if (csi.final == '$') m.shift = true;
   if (csi.final == '@') m.ctrl = m.shift = true;
   bool tilde = csi.final == '~' || csi.final == '^' || csi.final == '$' || csi.final == '@';
-  if (tilde) {
+  if (csi.final == '~' && csi.Param(0, 0) == 200) {
+    pasting_ = true;  // bracketed paste: everything up to CSI 201 ~ is text
+    pasted_.clear();
+  } else if (tilde) {
     for (const auto& e : kTildeKeys) {
       if (e.n == csi.Param(0, 0)) out.push_back(NamedKey(e.id, m));
     }
@@ -369,7 +409,16 @@ size_t KeyDecoder::DecodeX10Mouse(std::string_view s, std::vector<InputEvent>& o
 }
 
 void KeyDecoder::Mouse(int b, int x, int y, bool release, std::vector<InputEvent>& out) {
-  if (b & (64 | 128)) return;  // wheel and extra buttons: the PC mouse has none
+  if ((b & (64 | 128)) == 64 && (b & 3) < 2 && !release) {
+    InputEvent ev;
+    ev.kind = InputEvent::kWheel;
+    ev.key = (b & 1) ? key::kWheelDown : key::kWheelUp;
+    ev.row = y < 1 ? 1 : y;
+    ev.col = x < 1 ? 1 : x;
+    out.push_back(ev);
+    return;
+  }
+  if (b & (64 | 128)) return;  // sideways wheel and extra buttons: the PC mouse has none
   static constexpr int kMask[4] = {kButtonLeft, kButtonMiddle, kButtonRight, 0};
   int mask = kMask[b & 3];
   if (b & 32) {
@@ -389,6 +438,38 @@ void KeyDecoder::Mouse(int b, int x, int y, bool release, std::vector<InputEvent
   ev.buttons = buttons_;
   ev.row = y < 1 ? 1 : y;
   ev.col = x < 1 ? 1 : x;
+  out.push_back(ev);
+}
+
+namespace {
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+constexpr size_t kMaxPaste = 1 << 16;  // more is dropped: no field holds it
+}  // namespace
+
+size_t KeyDecoder::TakePasted(std::string_view s, bool final, std::vector<InputEvent>& out) {
+  size_t end = s.find(kPasteEnd);
+  size_t take = end != std::string_view::npos ? end : s.size();
+  // Keep a possible start of the closing sequence for the next bytes.
+  if (end == std::string_view::npos && !final) {
+    for (size_t k = std::min(s.size(), kPasteEnd.size() - 1); k > 0; --k) {
+      if (kPasteEnd.substr(0, k) == s.substr(s.size() - k)) {
+        take = s.size() - k;
+        break;
+      }
+    }
+  }
+  if (pasted_.size() < kMaxPaste) pasted_.append(s.substr(0, std::min(take, kMaxPaste - pasted_.size())));
+  if (end == std::string_view::npos) return take == 0 && !final ? 0 : take;
+  EndPaste(out);
+  return end + kPasteEnd.size();
+}
+
+void KeyDecoder::EndPaste(std::vector<InputEvent>& out) {
+  pasting_ = false;
+  InputEvent ev;
+  ev.kind = InputEvent::kPaste;
+  ev.text = PasteToCp437(pasted_, unmapped_);
+  pasted_.clear();
   out.push_back(ev);
 }
 

@@ -1,6 +1,8 @@
 // The key decoder: the bytes a terminal sends -> PC key and mouse events.
 //
 // Pure and table-driven; the terminal backend feeds it what read() returned.
+// A bracketed paste comes whole, as one kPaste event in code page 437; the
+// wheel comes as kWheel events.
 // A sequence cut off at the end of the bytes waits for more; when no more
 // bytes come within kEscTimeoutMicros the backend calls Flush and what waits
 // is taken as typed (a lone ESC is the Esc key).
@@ -28,6 +30,13 @@ class KeyDecoder {
   void Flush(std::vector<InputEvent>& out);
   // Mouse buttons held, as the reports so far say (kButton* bits).
   int Buttons() const { return buttons_; }
+  // Typed characters code page 437 does not hold, dropped since the last
+  // call (the backend rings the bell for them).
+  int TakeUnmapped() {
+    int n = unmapped_;
+    unmapped_ = 0;
+    return n;
+  }
 
  private:
   // Decodes one event at the start of `s`: the bytes used, 0 when `s` is the
@@ -38,6 +47,9 @@ class KeyDecoder {
   size_t DecodeX10Mouse(std::string_view s, std::vector<InputEvent>& out);
   void Mouse(int b, int x, int y, bool release, std::vector<InputEvent>& out);
   void Run(bool final, std::vector<InputEvent>& out);
+  // Inside a bracketed paste: takes bytes up to the closing sequence.
+  size_t TakePasted(std::string_view s, bool final, std::vector<InputEvent>& out);
+  void EndPaste(std::vector<InputEvent>& out);
 
   std::string pending_;
   // pending_ starts with the stand-in of an over-long control sequence
@@ -45,6 +57,9 @@ class KeyDecoder {
   bool overlong_ = false;
   size_t keep_ = 0;  // set by DecodeCsi: the stand-in's length
   int buttons_ = 0;
+  int unmapped_ = 0;
+  bool pasting_ = false;
+  std::string pasted_;  // the paste so far, UTF-8 as it came
 };
 
 }  // namespace ql3

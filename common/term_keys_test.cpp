@@ -221,15 +221,23 @@ TEST(KeyDecoder, MouseReportsCarryTheButtonsHeldAfterThem) {
   }
 }
 
-TEST(KeyDecoder, WheelIsIgnoredAndMouseMayBeSplit) {
+// The wheel is not a button: it comes as wheel events (sideways wheels not
+// at all) and leaves the buttons alone; a report may come in pieces.
+TEST(KeyDecoder, WheelIsNotAButtonAndMouseMayBeSplit) {
   KeyDecoder d;
   std::vector<InputEvent> out;
-  d.Feed("\x1b[<64;10;5M\x1b[<65;10;5M\x1b[<0;1", out);
-  EXPECT_TRUE(out.empty());
+  d.Feed("\x1b[<64;10;5M\x1b[<65;10;5M\x1b[<66;10;5M\x1b[<0;1", out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].kind, InputEvent::kWheel);
+  EXPECT_EQ(out[0].key, key::kWheelUp);
+  EXPECT_EQ(out[1].key, key::kWheelDown);
+  EXPECT_EQ(out[1].row, 5);
+  EXPECT_EQ(d.Buttons(), 0);
   d.Feed("2;3M", out);
-  ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0].col, 12);
-  EXPECT_EQ(out[0].row, 3);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[2].kind, InputEvent::kMouse);
+  EXPECT_EQ(out[2].col, 12);
+  EXPECT_EQ(out[2].row, 3);
 }
 
 }  // namespace
@@ -267,6 +275,36 @@ TEST(KeyDecoder, AnyBytesInAnyPiecesDecodeWithoutGettingStuck) {
     }
   }
 }
+
+// A bracketed paste is one event of code page 437 text, however the bytes
+// are split; what code page 437 does not hold is left out and counted for
+// the bell, and keys after the paste are keys again.
+TEST(KeyDecoder, BracketedPaste) {
+  const std::string bytes = "\x1b[200~caf\xc3\xa9 \xe2\x82\xac" "5\r\nd\x1b[A\x1b[201~q";
+  for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+    KeyDecoder d;
+    std::vector<InputEvent> out;
+    d.Feed(bytes.substr(0, cut), out);
+    d.Feed(bytes.substr(cut), out);
+    ASSERT_EQ(out.size(), 2u) << cut;
+    EXPECT_EQ(out[0].kind, InputEvent::kPaste);
+    EXPECT_EQ(out[0].text, "caf\x82 5\r\nd\x1b[A") << cut;
+    EXPECT_EQ(out[1].key, 'q');
+    EXPECT_EQ(d.TakeUnmapped(), 1) << cut;  // the euro sign
+  }
+}
+
+TEST(KeyDecoder, TypedCharactersCodePage437LacksAreCountedOnce) {
+  KeyDecoder d;
+  std::vector<InputEvent> out;
+  d.Feed("\xc3\xa9\xe2\x82\xac\xe4\xb8\x80x", out);  // e acute, euro, a CJK character
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].key, 0x82);
+  EXPECT_EQ(out[1].key, 'x');
+  EXPECT_EQ(d.TakeUnmapped(), 2);
+  EXPECT_EQ(d.TakeUnmapped(), 0);
+}
+
 
 }  // namespace
 }  // namespace ql3

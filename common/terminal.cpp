@@ -21,12 +21,12 @@ namespace {
 
 // Sent when the terminal is taken over: the alternate screen, no autowrap
 // (the bottom-right cell must not scroll), the cursor hidden until a frame
-// shows it, no bracketed paste, the application keypad (so the keypad Enter
-// is not the Ctrl+J that stands for Ctrl+Enter), mouse press/release/drag/
-// motion in SGR form, xterm modifyOtherKeys and the kitty keyboard protocol
-// where offered.
+// shows it, bracketed paste (a paste is text for a field, never keys), the
+// application keypad (so the keypad Enter is not the Ctrl+J that stands for
+// Ctrl+Enter), mouse press/release/drag/motion in SGR form, xterm
+// modifyOtherKeys and the kitty keyboard protocol where offered.
 constexpr char kTakeOver[] =
-    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?2004l\x1b="
+    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?2004h\x1b="
     "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h"
     "\x1b[>4;1m\x1b[>1u";
 
@@ -34,7 +34,7 @@ constexpr char kTakeOver[] =
 constexpr char kGiveBack[] =
     "\x1b[<u\x1b[>4m"
     "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l"
-    "\x1b>\x1b[0m\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
+    "\x1b[?2004l\x1b>\x1b[0m\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // State the signal handlers use: set up before the terminal is taken over,
 // read only with async-signal-safe calls.
@@ -229,10 +229,34 @@ uint64_t TerminalBackend::NowMicros() {
   return uint64_t(ts.tv_sec) * 1'000'000u + uint64_t(ts.tv_nsec) / 1000u;
 }
 
+// A pause reads the terminal as bytes arrive and decodes them then, so a
+// lone Esc typed during a pause is timed out as Esc when it came, not read
+// later together with the next key as Alt+key. What it reads is held for
+// the next Poll.
 void TerminalBackend::SleepMicros(uint64_t us) {
-  timespec ts{time_t(us / 1'000'000u), long(us % 1'000'000u) * 1000};
-  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  uint64_t deadline = NowMicros() + us;
+  for (;;) {
+    uint64_t now = NowMicros();
+    uint64_t escDeadline = lastInput_ + kEscTimeoutMicros;
+    if (decoder_.Pending() && now >= escDeadline) FlushDecoder(held_);
+    if (now >= deadline) return;
+    uint64_t wait = deadline - now;
+    if (decoder_.Pending()) wait = std::min(wait, escDeadline - now);
+    if (WaitReadable(wait)) {
+      TakeSignals(held_);
+      ReadInput(held_);
+    }
   }
+}
+
+uint64_t TerminalBackend::MicrosSinceMidnight() {
+  timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  tm local{};
+  time_t secs = ts.tv_sec;
+  if (localtime_r(&secs, &local) == nullptr) return 0;
+  uint64_t seconds = uint64_t(local.tm_hour) * 3600u + uint64_t(local.tm_min) * 60u + uint64_t(local.tm_sec);
+  return seconds * 1'000'000u + uint64_t(ts.tv_nsec) / 1000u;
 }
 
 void TerminalBackend::ReadSize() {
@@ -300,6 +324,11 @@ bool TerminalBackend::TakeSignals(std::vector<InputEvent>& out) {
   return true;
 }
 
+void TerminalBackend::FlushDecoder(std::vector<InputEvent>& out) {
+  decoder_.Flush(out);
+  if (decoder_.TakeUnmapped() > 0) Bell();
+}
+
 // Reads what the terminal has sent so far, without waiting.
 bool TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
   bool got = false;
@@ -314,6 +343,7 @@ bool TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
       break;
     }
     decoder_.Feed(std::string_view(buf, size_t(n)), out);
+    if (decoder_.TakeUnmapped() > 0) Bell();  // typed, but code page 437 has no such character
     lastInput_ = NowMicros();
     got = true;
   }
@@ -329,6 +359,8 @@ bool TerminalBackend::WaitReadable(uint64_t micros) {
 
 void TerminalBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out) {
   size_t before = out.size();
+  out.insert(out.end(), held_.begin(), held_.end());
+  held_.clear();
   uint64_t deadline = NowMicros() + timeoutMicros;
   for (;;) {
     TakeSignals(out);
@@ -343,7 +375,7 @@ void TerminalBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out)
     }
     uint64_t now = NowMicros();
     uint64_t escDeadline = lastInput_ + kEscTimeoutMicros;
-    if (decoder_.Pending() && now >= escDeadline) decoder_.Flush(out);
+    if (decoder_.Pending() && now >= escDeadline) FlushDecoder(out);
     if (out.size() > before || now >= deadline) return;
     uint64_t wait = deadline - now;
     if (decoder_.Pending()) wait = std::min(wait, escDeadline - now);

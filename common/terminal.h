@@ -32,6 +32,7 @@ class TerminalBackend : public Backend {
 
   uint64_t NowMicros() override;
   void SleepMicros(uint64_t us) override;
+  uint64_t MicrosSinceMidnight() override;
   void Present(const Frame& frame) override;
   void Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out) override;
   int HostRows() override { return termRows_; }
@@ -46,6 +47,7 @@ class TerminalBackend : public Backend {
   void Redraw();
   bool TakeSignals(std::vector<InputEvent>& out);
   bool ReadInput(std::vector<InputEvent>& out);
+  void FlushDecoder(std::vector<InputEvent>& out);
   bool WaitReadable(uint64_t micros);
 
   int in_ = -1, out_ = -1;
@@ -55,6 +57,7 @@ class TerminalBackend : public Backend {
   int requestedRows_ = 0;
   KeyDecoder decoder_;
   uint64_t lastInput_ = 0;  // when the last bytes came (for the ESC timeout)
+  std::vector<InputEvent> held_;  // read during a pause, for the next Poll
   TermRenderer renderer_;
   Frame lastFrame_;
   bool haveFrame_ = false;

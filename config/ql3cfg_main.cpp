@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdline.h"
 #include "console.h"
 #include "fatal.h"
 #include "ql3cfg.h"
@@ -15,11 +16,21 @@
 namespace ql3 {
 
 int ConfigMain(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  static const ProgramUsage kUsage{
+      "ql3cfg", "[OPTION]... [/BW] [/CGA] [/EGA] [/HIB]",
+      "Edits QL30.CFG: program parameters, the tag directory, colour sets and mouse options.",
+      {},
+      {{"BW", nullptr, "black and white"},
+       {"CGA", nullptr, "treat the screen as CGA"},
+       {"EGA", nullptr, "treat the screen as EGA-class"},
+       {"HIB", nullptr, "bright backgrounds instead of blinking"}}};
+  CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), kUsage.options);
+  if (auto status = AnswerStandardOptions(line, kUsage)) return *status;
+  const std::vector<std::string>& args = line.rest;
   CfgFiles files;
   std::vector<std::string> lines = LocateFiles(files);
   if (!lines.empty()) {
-    for (const std::string& l : lines) std::printf("%s\n", l.c_str());
+    for (const std::string& l : lines) std::fprintf(stderr, "%s\n", l.c_str());
     return 1;
   }
   try {

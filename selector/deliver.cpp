@@ -34,7 +34,9 @@ bool HandToReplyFile(Selector& s, const std::string& text) {
   name[2] = TimeText().back();
   s.con.dosMemory().Write(DosMemory::kCommArea, name.data(), 7);
   std::string error;
-  if (!TryWriteWholeFile(ResolvePath(name), text + "\r\n", &error)) {
+  // The reader takes the file at once and it lives for seconds: made
+  // atomically, but not waited for on the disk.
+  if (!TryWriteWholeFile(ResolvePath(name), text + "\r\n", &error, false)) {
     MessageWait(s, " " + error + " ");
     return false;
   }
@@ -88,7 +90,9 @@ void DeliverTagline(Selector& s, const std::string& record) {
   if (s.tuneOn) PlayTune(s);
   const std::string lastTag = PadTo(record, kTagWidth);
   std::string text = FillMacros(s, lastTag);
-  if (s.reader.mode > 0) {
+  if (s.toStdout) {
+    // Printed by main once the terminal is given back.
+  } else if (s.reader.mode > 0) {
     HandToBlock(s.con.dosMemory(), s.reader, text);
   } else if (!HandToReplyFile(s, text)) {
     // Nothing reached the reader: the last tag stays what it was.
@@ -97,6 +101,7 @@ void DeliverTagline(Selector& s, const std::string& record) {
   }
   s.cfg.LastTagline = lastTag;
   s.configChanges.lastTagline = true;
+  s.handedText = text;
   s.delivered = true;
   if (s.Param(kSendOffEffect) != 0) {
     int row = 4 + s.current - s.top;

@@ -101,6 +101,8 @@ struct Selector : DisplayState, ColourSetInUse {
   bool highlightLast = false;  // STOLEN.TAG grew: show its newest tagline
   ConfigChanges configChanges;
   ReaderBlock reader;
+  bool toStdout = false;      // the pick goes to standard output, not to the reader
+  std::string handedText;     // what was delivered, macros filled in
   bool quitting = false;
 
   // ---- tag file ----
@@ -159,9 +161,19 @@ struct Selector : DisplayState, ColourSetInUse {
 };
 
 // ---- start-up and shutdown (startup.cpp) ----
+// What a run tells its caller: whether start-up got through, and the pick.
+struct SelectorRun {
+  bool toStdout = false;   // in: no reply file, no interface block
+  bool started = false;    // start-up got through to the browse screen
+  bool delivered = false;  // a tagline was handed over
+  std::string text;        // it, macros filled in, trailing blanks removed
+};
 // Runs the selector on `con` with the command-line arguments (program name
 // excluded). Returns the exit status.
 int RunSelector(Console& con, const std::vector<std::string>& args);
+// The same, telling the caller how the run went (and taking the pick for
+// standard output when `run.toStdout` is set).
+int RunSelectorWith(Console& con, const std::vector<std::string>& args, SelectorRun& run);
 void Shutdown(Selector& s);
 // Table sizing from the free memory: capacity and limit.
 void SizeTable(long freeBytes, int& capacity, int& limit);

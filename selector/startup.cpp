@@ -102,8 +102,12 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   s.tagFileCount = CountMatches(s.tagDir + "*.TAG");
   WatchStolenTags(s);
 
-  if (s.Param(kFileHandover) <= 0) s.reader = FindReaderBlock(s.con.dosMemory());
-  if (s.Param(kFileHandover) > 0 || s.reader.mode <= 0) {
+  if (s.toStdout) {
+    s.reader.mode = 0;  // the pick goes to standard output: the reader is not involved
+  } else if (s.Param(kFileHandover) <= 0) {
+    s.reader = FindReaderBlock(s.con.dosMemory());
+  }
+  if (!s.toStdout && (s.Param(kFileHandover) > 0 || s.reader.mode <= 0)) {
     s.reader.mode = 0;
     s.con.dosMemory().SetByte(DosMemory::kCommArea, 'X');
   }
@@ -192,13 +196,24 @@ void Shutdown(Selector& s) {
 }
 
 int RunSelector(Console& con, const std::vector<std::string>& args) {
+  SelectorRun run;
+  return RunSelectorWith(con, args, run);
+}
+
+int RunSelectorWith(Console& con, const std::vector<std::string>& args, SelectorRun& run) {
   Selector s(con);
+  s.toStdout = run.toStdout;
   if (!StartUp(s, args)) return kExitFatalStop;
+  run.started = true;
+  // The browse screen edits no field: no text cursor until one is edited.
+  con.HideCursor();
   ApplyColourSet(s, s.set);
   DrawBrowseScreen(s);
   ApplyDacColours(s);
   CommandLoop(s);
   Shutdown(s);
+  run.delivered = s.delivered;
+  run.text = s.delivered ? TrimRight(s.handedText) : std::string();
   return kExitNormal;
 }
 

@@ -54,6 +54,19 @@ TEST_F(Browse, LayoutOn25RowsWith30Taglines) {
   EXPECT_EQ(RowText(23, 6, 16), "      Quit      ");
 }
 
+// The text cursor shows only while a field is edited: not on the browse
+// screen at start-up, nor after a search prompt has ended.
+TEST_F(Browse, TheTextCursorShowsOnlyInAField) {
+  StandardHome(5);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_FALSE(hb_->LastFrame().cursorVisible);
+  hb_->Key('s');
+  hb_->Keys("zz");
+  hb_->Key(key::kEsc);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_FALSE(hb_->LastFrame().cursorVisible);
+}
+
 TEST_F(Browse, ShortListAndNoScrollBarWithThreeTaglines) {
   StandardHome(3);
   EXPECT_EQ(Run(), -1);

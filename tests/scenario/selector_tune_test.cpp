@@ -142,6 +142,20 @@ TEST_F(TunePlayer, TitleThenTuneBeforeTheHandOver) {
   EXPECT_EQ(ReadRaw(ReplyFile()), PadTo("Tagline 2", 50) + "\r\n");
 }
 
+TEST_F(TunePlayer, EscStopsThePlayingTuneAndTheNextEscQuits) {
+  StandardHome(5);
+  WriteTunes("QL3.TUN", {"[Long]", "L1CDEFG", "[EOF]"});  // whole notes, 32 ticks each
+  hb_->Key('w');
+  hb_->Wait(30);  // the title has gone, C sounds
+  hb_->Key(key::kEsc);
+  hb_->Wait(5);
+  hb_->Key(key::kEsc);
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(Openings().size(), 1u);
+  EXPECT_FALSE(speaker_.back().gate);
+  EXPECT_LT(double(speaker_.back().micros - Openings()[0].micros), 10 * kTickMicros);
+}
+
 TEST_F(TunePlayer, TheTuneIsNotPlayedWhileThePlayerIsOff) {
   cfg_.ProgramParams[kTunePlayer] = 0;
   StandardHome(5);
@@ -160,6 +174,7 @@ TEST_F(TunePlayer, F9ChoosesTheNextTuneFileAndKeepsItsName) {
   WriteTunes("BELLS.TUN", {"[Bells]", "L8GFEDC", "[EOF]"});
   hb_->Key(key::kF9);
   hb_->Key('w');
+  hb_->Wait(100);  // the tune has ended: this Esc quits
   hb_->Key(key::kEsc);
   EXPECT_EQ(Run(), 0);
   auto shown = Shown(" ./BELLS.TUN ");

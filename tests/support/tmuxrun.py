@@ -15,8 +15,13 @@ class Tmux:
     interactive bash, which gives it job control (a suspended program stops
     and `fg` continues it)."""
 
+    made = 0  # sessions made by this process
+
     def __init__(self, command, cwd=None, env=None, rows=25, cols=80, shell=False):
-        self.sock = f"ql3t-{os.getpid()}-{id(self)}"
+        # A number of its own: an id() comes back once its object is gone,
+        # and a new server on the socket of one being killed dies with it.
+        Tmux.made += 1
+        self.sock = f"ql3t-{os.getpid()}-{Tmux.made}"
         self.target = "p"
         full_env = dict(os.environ)
         full_env.setdefault("LANG", "C.UTF-8")

@@ -1,7 +1,7 @@
 // A small program on the real terminal console, driven by test_console.py:
 // it draws coloured cells and CP437 glyphs, and writes every key or click it
 // gets onto the screen. Keys: q quits, k kills the probe with SIGSEGV, r asks
-// for 28 rows.
+// for 28 rows, p pauses for a second and then shows the next two keys.
 #include <unistd.h>
 
 #include <csignal>
@@ -30,6 +30,20 @@ std::string Mods(const ql3::ShiftState& s) {
   return std::string(s.shift ? "S" : "-") + (s.ctrl ? "C" : "-") + (s.alt ? "A" : "-");
 }
 
+// The keys typed during a pause, as a loop that does not empty the buffer
+// reads them afterwards.
+void ShowKeysAfterPause(ql3::Console& con) {
+  con.Pause(18);
+  std::string line = "after pause:";
+  for (int got = 0; got < 2;) {
+    int k = con.KeyPoll();
+    if (k == 0) continue;
+    line += " " + std::to_string(k);
+    ++got;
+  }
+  con.WriteText(8, 1, line, 0x0A);
+}
+
 }  // namespace
 
 int main() {
@@ -52,6 +66,7 @@ int main() {
       con.WriteText(7, 1, line, 0x0A);
       if (k == 'q') break;
       if (k == 'k') std::raise(SIGSEGV);
+      if (k == 'p') ShowKeysAfterPause(con);
       if (k == 'r') {
         con.SetRows(28);
         DrawScreen(con);

@@ -7,6 +7,7 @@ Usage: test_console.py BUILD_DIR
 import os
 import re
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
@@ -116,6 +117,17 @@ class ConsoleInTmux(unittest.TestCase):
                 p.keys(*keys)
             if echo:
                 p.expect_event(echo)
+
+    def test_escape_typed_during_a_pause_stays_escape(self):
+        # Esc comes during the pause, s a while later: both are read as they
+        # come, so they are two keys and not Alt+S.
+        p = self.start()
+        p.keys("p")
+        p.expect_event("key=112 mods=---")
+        p.keys("Escape")
+        time.sleep(0.3)
+        p.keys("s")
+        p.wait_for("(?m)^after pause: 27 115 *$")
 
     def test_resize_notice_and_redraw(self):
         p = self.start()
