@@ -59,10 +59,11 @@ void RemoveCurrent(Selector& s) {
 
 // Edits the highlighted row in place until the user is done with it.
 int EditRow(Selector& s, std::string& text, int& length) {
-  int row = 4 + (s.current - s.top);
-  s.con.MovePointer(row, 77);
+  ListWindow win = TagWindow(s);
+  int row = win.ListRow() + (s.current - s.top);
+  s.con.MovePointer(row, win.ListCol() + kTagWidth - 1);
   return EditUntilDone(s.con, text, length,
-                       FieldLook{row, 28, s.colour[kEditColor], s.colour[kTagColor], 0});
+                       FieldLook{row, win.ListCol(), s.colour[kEditColor], s.colour[kTagColor], 0});
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace ql3 {
 namespace {
 
 constexpr int kAltP = -25;
-constexpr int kListCol = 28;
 const char kTooLong[] = " Tagline too long, unsuitable for framing. ";
 
 bool SymbolCurseKey(Selector& s) {
@@ -89,10 +88,11 @@ void EditWorkingText(Selector& s) {
   std::string field = PadTo(t.WorkingText, kTagWidth);
   const std::string started = field;
   int row = 4 + s.current - s.top;
-  s.con.MovePointer(row, kListCol + kTagWidth - 1);
+  const int listCol = TagWindow(s).ListCol();
+  s.con.MovePointer(row, listCol + kTagWidth - 1);
   int length = 0;
   int exitCode = EditUntilDone(s.con, field, length,
-                               FieldLook{row, kListCol, s.colour[kEditColor], s.colour[kTagColor], 0});
+                               FieldLook{row, listCol, s.colour[kEditColor], s.colour[kTagColor], 0});
   s.redraw = true;
   if (exitCode != key::kEnter && exitCode != kMousePrimary) return;
   t.WorkingText = TrimRight(field);
