@@ -316,7 +316,9 @@ TEST_F(MaintEditHome, SavingOrDeletingOnARefusingDiskLosesNothing) {
   EXPECT_EQ(ReadRaw("A.TAG"), oldA);
   EXPECT_TRUE(m_->win[1].changed);
   EXPECT_TRUE(m_->win[1].loaded);
+  EXPECT_EQ(TimesShown(" A.TAG not saved: Cannot keep the old file as .BAG: File exists "), 1);
   EXPECT_EQ(TimesShown(" A.TAG not deleted: File exists "), 1);
+  EXPECT_FALSE(Has("A.$$$"));
 }
 
 TEST_F(MaintEditHome, AWriteThatFailsLeavesTheOldFileInPlace) {
@@ -339,6 +341,8 @@ TEST_F(MaintEditHome, AWriteThatFailsLeavesTheOldFileInPlace) {
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(rc, -1);
   EXPECT_EQ(ReadRaw("A.TAG"), oldA);
+  EXPECT_FALSE(Has("A.$$$"));
+  EXPECT_TRUE(hb_->Saw(" A.TAG not saved: Cannot write ", kMessageRow));
   EXPECT_TRUE(m_->win[1].changed);
 }
 
