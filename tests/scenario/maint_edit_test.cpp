@@ -83,6 +83,28 @@ TEST_F(MaintEditHome, TheFieldLiesOverTheRowWithItsMarker) {
   EXPECT_EQ(int(con_->ReadAttr(5, 26)), m_->Colour(kBarColor));
 }
 
+// The prompt and its field are centred together on the bottom row.
+TEST_F(MaintEditHome, PromptsSitCentredOnTheBottomRow) {
+  struct Case {
+    const char* key;
+    std::string prompt;
+    int col;
+  } cases[] = {
+      {"f", "Search string: ", 7},                         // (80 - 15 - 50) / 2
+      {"n", "New File Name (omit .TAG extension): ", 17},  // (80 - 37 - 8) / 2
+  };
+  for (auto& c : cases) {
+    Fresh();
+    OneFile({"one"});
+    hb_->Keys(c.key);
+    EXPECT_EQ(RunMaint(), -1);  // still in the prompt
+    EXPECT_EQ(RowText(25, c.col, int(c.prompt.size())), c.prompt) << c.key;
+    EXPECT_EQ(con_->CursorRow(), 25) << c.key;
+    EXPECT_EQ(con_->CursorCol(), c.col + int(c.prompt.size())) << c.key;
+    EXPECT_EQ(int(con_->ReadAttr(25, 1)), m_->Colour(kPromptColor)) << c.key;
+  }
+}
+
 TEST_F(MaintEditHome, InsertIntoAFullWindowIsRefused) {
   WriteConfig();
   Numbered("A.TAG", "%Apples", "a", 1200);
