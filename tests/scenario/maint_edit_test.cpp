@@ -244,12 +244,14 @@ TEST_F(MaintEditHome, TitleNeedsAPercentAndChangesOnlyWhenDifferent) {
   EXPECT_TRUE(m_->win[1].changed);
   EXPECT_EQ(RowText(3, 26, 12), " 1-Apples % ");
 
+  const std::string fifty = "%" + std::string(48, 't') + "!";  // the whole field
   Fresh();
-  OneFile({"one"}, "%Apples");
+  OneFile({"one"}, fifty);
   hb_->Keys("t");
   Enter();
   Quit();
   EXPECT_EQ(RunMaint(), 0);
+  EXPECT_EQ(m_->win[1].rawTitle, fifty);
   EXPECT_FALSE(m_->win[1].changed);
   EXPECT_EQ(TimesShown(" A.TAG has changed.  Save it now [Y]/N? "), 0);
 }
