@@ -1,10 +1,10 @@
 // Creating a tag file from a name the user types, and deleting the active
 // window's file so that only its backup remains.
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "editing.h"
+#include "fatal.h"
 #include "strutil.h"
 #include "sysfile.h"
 #include "tagfile.h"
@@ -19,13 +19,10 @@ constexpr std::string_view kRefusedInNames = " .\"/\\:[]*+,;<=>?|";
 // Writes the new file's two lines; false, with the reason shown, when the
 // file could not be written whole (no part of it is left behind).
 bool CreateTagFile(Maint& m, const std::string& name) {
-  std::string path = ResolvePath(m.tagDir + name);
   std::vector<std::string> lines{kStardom};
-  FileResult r = WriteTagFile(path, CreationLine(name, Now()), true, lines);
-  if (r) return true;
-  DeleteFile(path);
-  MessageWait(m, " " + r.error + " ");
-  return false;
+  FileResult r = SaveTagFile(ResolvePath(m.tagDir + name), CreationLine(name, Now()), true, lines);
+  if (!r) MessageWait(m, " " + FileErrorText(r.action, name, r.err) + " ");
+  return bool(r);
 }
 
 }  // namespace
@@ -78,8 +75,7 @@ void DeleteWindowFile(Maint& m) {
   // The file only ever moves to its backup name: when that fails it
   // stays where it was, and so does the window.
   if (!RenameFile(path, backup)) {
-    std::string reason = std::strerror(errno);
-    MessageWait(m, " " + name + " not deleted: " + reason + " ");
+    MessageWait(m, " " + FileErrorText("back up", name, errno) + " - not deleted ");
     return;
   }
   w.Clear();

@@ -1,11 +1,9 @@
 // ql3maint's editing on the headless console: edit, insert and the
 // clipboard, find and find again, the new file, the title change, the file
 // deletion, and saving or deleting when the disk refuses.
-#include <sys/resource.h>
-
-#include <csignal>
 #include <ctime>
 
+#include "file_limit.h"
 #include "maint_fixture.h"
 #include "sysfile.h"
 #include "system.h"
@@ -340,8 +338,8 @@ TEST_F(MaintEditHome, SavingOrDeletingOnARefusingDiskLosesNothing) {
   EXPECT_EQ(ReadRaw("A.TAG"), oldA);
   EXPECT_TRUE(m_->win[1].changed);
   EXPECT_TRUE(m_->win[1].loaded);
-  EXPECT_EQ(TimesShown(" A.TAG not saved: Cannot keep the old file as .BAG: File exists "), 1);
-  EXPECT_EQ(TimesShown(" A.TAG not deleted: File exists "), 1);
+  EXPECT_EQ(TimesShown(" Cannot back up A.TAG: Is a directory - not saved "), 1);
+  EXPECT_EQ(TimesShown(" Cannot back up A.TAG: File exists - not deleted "), 1);
   EXPECT_FALSE(Has("A.$$$"));
 }
 
@@ -353,20 +351,13 @@ TEST_F(MaintEditHome, AWriteThatFailsLeavesTheOldFileInPlace) {
   hb_->Keys("v");
   hb_->Wait(40);
   Enter();
-  // Files may grow to 20 bytes: the new version cannot be written whole.
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 20;
-  setrlimit(RLIMIT_FSIZE, &small);
-  int rc = RunMaint();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(rc, -1);
+  {
+    FileSizeLimit full(20);  // the new version cannot be written whole
+    EXPECT_EQ(RunMaint(), -1);
+  }
   EXPECT_EQ(ReadRaw("A.TAG"), oldA);
   EXPECT_FALSE(Has("A.$$$"));
-  EXPECT_TRUE(hb_->Saw(" A.TAG not saved: Cannot write ", kMessageRow));
+  EXPECT_TRUE(hb_->Saw(" Cannot write A.TAG: File too large - not saved ", kMessageRow));
   EXPECT_TRUE(m_->win[1].changed);
 }
 
