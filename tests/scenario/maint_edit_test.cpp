@@ -2,6 +2,7 @@
 // clipboard, find and find again, the new file, the title change, the file
 // deletion, and saving or deleting when the disk refuses.
 #include <ctime>
+#include <set>
 
 #include "file_limit.h"
 #include "maint_fixture.h"
@@ -24,6 +25,12 @@ class MaintEditHome : public MaintHome {
   }
   void Enter() { hb_->Key(key::kEnter); }
   void Esc() { hb_->Key(key::kEsc); }
+  // The names in the home.
+  std::set<std::string> Entries() {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+    return names;
+  }
   // The bottom row's prompt or status line.
   std::string Bottom() { return RowText(25); }
 };
@@ -340,7 +347,7 @@ TEST_F(MaintEditHome, SavingOrDeletingOnARefusingDiskLosesNothing) {
   EXPECT_TRUE(m_->win[1].loaded);
   EXPECT_EQ(TimesShown(" Cannot back up A.TAG: Is a directory - not saved "), 1);
   EXPECT_EQ(TimesShown(" Cannot back up A.TAG: File exists - not deleted "), 1);
-  EXPECT_FALSE(Has("A.$$$"));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"A.BAG", "A.TAG", "QL30.CFG"}));  // no scratch file left
 }
 
 TEST_F(MaintEditHome, AWriteThatFailsLeavesTheOldFileInPlace) {
@@ -356,7 +363,7 @@ TEST_F(MaintEditHome, AWriteThatFailsLeavesTheOldFileInPlace) {
     EXPECT_EQ(RunMaint(), -1);
   }
   EXPECT_EQ(ReadRaw("A.TAG"), oldA);
-  EXPECT_FALSE(Has("A.$$$"));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"A.TAG", "QL30.CFG"}));  // no scratch file left
   EXPECT_TRUE(hb_->Saw(" Cannot write A.TAG: File too large - not saved ", kMessageRow));
   EXPECT_TRUE(m_->win[1].changed);
 }
