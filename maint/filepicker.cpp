@@ -2,12 +2,11 @@
 // the order of their hot characters, with "[New File]" first.
 #include <algorithm>
 
-#include "bufinxx.h"
 #include "editing.h"
 #include "maint.h"
 #include "strutil.h"
-#include "sysfile.h"
 #include "tagfile.h"
+#include "tagfilelist.h"
 
 namespace ql3 {
 
@@ -15,32 +14,21 @@ namespace {
 
 constexpr int kTitleWidth = 52;
 
-std::string FirstLine(const std::string& path) {
-  LineReader reader;
-  int eof = 0;
-  std::string line = BUFINXX(reader, path, eof);
-  if (eof == 0) BUFINXX(reader, "", eof);  // closes the file
-  return line;
+// A first line without "%" gets one in front: its first character is the
+// hot one.
+TagFileEntry Untitled(const std::string& firstLine, const std::string& fileName, int) {
+  std::string title = "%" + firstLine;
+  return TagFileEntry{PadTo(title, kTitleWidth), HotLetter(title), fileName};
 }
 
-std::vector<PickerEntry> BuildEntries(const Maint& m) {
-  std::vector<PickerEntry> files;
-  for (const std::string& name : ListMatches(m.tagDir + "*.TAG")) {
-    std::string path = ResolvePath(m.tagDir + name);
-    if (FileLength(path) <= 0) continue;
-    std::string title = FirstLine(path);
-    if (title.find('%') == std::string::npos) title = "%" + title;
-    PickerEntry e;
-    e.title = PadTo(title, kTitleWidth);
-    e.hot = HotLetter(title);
-    e.fileName = name;
-    files.push_back(std::move(e));
-  }
-  std::stable_sort(files.begin(), files.end(), [](const PickerEntry& a, const PickerEntry& b) {
-    return static_cast<unsigned char>(a.hot) < static_cast<unsigned char>(b.hot);
-  });
-  std::vector<PickerEntry> out{PickerEntry{PadTo("[New File]", kTitleWidth), ' ', ""}};
-  out.insert(out.end(), files.begin(), files.end());
+std::vector<TagFileEntry> BuildEntries(Maint& m) {
+  TagFileListing listing = ListTagFiles(m.tagDir, kSlotCount - 1, kTitleWidth, Untitled);
+  if (listing.cut)
+    Message(m, " Too many tag files: " + std::to_string(listing.entries.size()) + " of " +
+                   std::to_string(listing.filesFound) + " listed ", 36);
+  SortByHotCharacter(listing.entries);
+  std::vector<TagFileEntry> out{TagFileEntry{PadTo("[New File]", kTitleWidth), ' ', ""}};
+  out.insert(out.end(), listing.entries.begin(), listing.entries.end());
   return out;
 }
 
@@ -53,7 +41,7 @@ void OpenFilePicker(Maint& m, int target) {
   }
   m.entries = BuildEntries(m);
   m.pickerItems.clear();
-  for (const PickerEntry& e : m.entries) m.pickerItems += e.title;
+  for (const TagFileEntry& e : m.entries) m.pickerItems += e.title;
   m.loadTarget = target;
   m.mode = MaintMode::kPicker;
   m.view.current = m.view.top = 1;
@@ -77,7 +65,7 @@ void ChoosePickerEntry(Maint& m) {
     name = NewTagFile(m);
     if (name.empty()) return;
   } else {
-    const PickerEntry& e = m.entries[size_t(i - 1)];
+    const TagFileEntry& e = m.entries[size_t(i - 1)];
     const TagWindow& other = m.win[size_t(3 - m.loadTarget)];
     if (other.loaded && other.fileName == e.fileName) {
       Message(m, " Can't load same file in both windows ", 36);

@@ -1,7 +1,5 @@
 // Loading a tag file into a window: title, taglines, the 1200 limit and
 // the empty-file placeholder.
-#include <filesystem>
-
 #include "bufinxx.h"
 #include "maint.h"
 #include "strutil.h"
@@ -26,13 +24,6 @@ void Drain(LineReader& reader) {
   while (eof == 0) BUFINXX(reader, "", eof);
 }
 
-// Only a regular file is read: a FIFO would hang the reader, a directory
-// has no lines.
-bool Readable(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
-}
-
 }  // namespace
 
 bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
@@ -50,9 +41,9 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   if (w.readOnly) Message(m, " Read-Only file - editing disabled ", 36);
 
   LineReader reader;
-  int eof = -1;
+  int eof = 0;
   std::string line;
-  if (Readable(path)) line = BUFINXX(reader, path, eof);
+  line = BUFINXX(reader, path, eof);
   SetTitle(w, line);
   // The text after the last line end is a tagline too: a save would
   // otherwise lose it.
@@ -72,7 +63,8 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
     w.Append(line);
   }
   // A file that could not be read whole must never be saved shorter.
-  if (reader.error != 0 || !Readable(path)) {
+  w.lineEnd = reader.lineEnd.empty() ? "\r\n" : reader.lineEnd;
+  if (reader.error != 0) {
     w.readOnly = true;
     Message(m, " Cannot read " + name + " - editing disabled ", 36);
   }

@@ -18,6 +18,7 @@
 #include "listwindow.h"
 #include "menu_table.h"
 #include "ql3subs.h"
+#include "tagfilelist.h"
 #include "tagwindow.h"
 
 namespace ql3 {
@@ -32,13 +33,6 @@ struct MaintOptions {
 
 // What the list on the right shows.
 enum class MaintMode { kList, kPicker };
-
-// One offered tag file of the file picker; entry 1 is "[New File]".
-struct PickerEntry {
-  std::string title;  // 52 characters, with its "%"
-  char hot = ' ';
-  std::string fileName;
-};
 
 struct Maint {
   explicit Maint(Console& c) : con(c) {}
@@ -64,7 +58,7 @@ struct Maint {
   ListView view;  // the active list's highlight
   MaintMode mode = MaintMode::kList;
   int loadTarget = 1;
-  std::vector<PickerEntry> entries;
+  std::vector<TagFileEntry> entries;  // the picker's; entry 1 is "[New File]"
   std::string pickerItems;  // the entries' titles, one after another
   bool watchArmed = false;
 

@@ -2,7 +2,6 @@
 // the question before unsaved changes would be lost.
 #include <vector>
 
-#include "fatal.h"
 #include "maint.h"
 #include "strutil.h"
 #include "sysfile.h"
@@ -16,11 +15,12 @@ void SaveWindowFile(Maint& m, int window) {
   std::vector<std::string> out;
   out.reserve(size_t(w.count));
   for (int i = 1; i <= w.count; ++i) out.push_back(w.Text(i));
-  // The new version is whole on disk before the old one becomes the
-  // backup; a failure leaves the file as it was and the window changed.
-  FileResult r = SaveTagFile(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, out);
+  // The previous version becomes the .BAG; a failure leaves the file as it
+  // was and the window changed, so nothing is lost.
+  FileResult r = SaveTagFile(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, out, w.lineEnd);
   if (!r) {
-    MessageWait(m, " " + FileErrorText(r.action, w.fileName, r.err) + " - not saved ");
+    MessageWait(m, " Cannot save " + w.fileName + ": " + r.Reason() + " - " + w.fileName +
+                       " is unchanged ");
     return;
   }
   w.changed = false;

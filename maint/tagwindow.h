@@ -30,6 +30,7 @@ struct TagWindow {
   bool changed = false;
   bool readOnly = false;
   bool positioned = false;  // the highlight left slot 1 since loading
+  std::string lineEnd = "\r\n";  // as the file was read; a save keeps it
   int savedCurrent = 1, savedTop = 1;
 
   // The text field of slot i (1-based), blanks included.

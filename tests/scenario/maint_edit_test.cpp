@@ -4,7 +4,6 @@
 #include <ctime>
 #include <set>
 
-#include "file_limit.h"
 #include "maint_fixture.h"
 #include "sysfile.h"
 #include "system.h"
@@ -325,8 +324,8 @@ TEST_F(MaintEditHome, QuestionsBeforeDeletingAreInTheMessageColour) {
   EXPECT_EQ(int(s->Get(8, int(at) + 1).attr), m_->Colour(kMessageColor));
 }
 
-// When the old file cannot become the backup, or the new one cannot be
-// written, the file on disk stays whole and the window stays changed.
+// When the old file cannot become the backup, the file on disk stays whole
+// and the window stays changed (a full disk: maint_test.cpp).
 TEST_F(MaintEditHome, SavingOrDeletingOnARefusingDiskLosesNothing) {
   OneFile({"one", "two"});
   std::string oldA = ReadRaw("A.TAG");
@@ -345,27 +344,9 @@ TEST_F(MaintEditHome, SavingOrDeletingOnARefusingDiskLosesNothing) {
   EXPECT_EQ(ReadRaw("A.TAG"), oldA);
   EXPECT_TRUE(m_->win[1].changed);
   EXPECT_TRUE(m_->win[1].loaded);
-  EXPECT_EQ(TimesShown(" Cannot back up A.TAG: Is a directory - not saved "), 1);
+  EXPECT_EQ(TimesShown(" Cannot save A.TAG: Is a directory - A.TAG is unchanged "), 1);
   EXPECT_EQ(TimesShown(" Cannot back up A.TAG: File exists - not deleted "), 1);
   EXPECT_EQ(Entries(), (std::set<std::string>{"A.BAG", "A.TAG", "QL30.CFG"}));  // no scratch file left
-}
-
-TEST_F(MaintEditHome, AWriteThatFailsLeavesTheOldFileInPlace) {
-  OneFile({"one", "two"});
-  std::string oldA = ReadRaw("A.TAG");
-  hb_->Keys("ix");
-  Enter();
-  hb_->Keys("v");
-  hb_->Wait(40);
-  Enter();
-  {
-    FileSizeLimit full(20);  // the new version cannot be written whole
-    EXPECT_EQ(RunMaint(), -1);
-  }
-  EXPECT_EQ(ReadRaw("A.TAG"), oldA);
-  EXPECT_EQ(Entries(), (std::set<std::string>{"A.TAG", "QL30.CFG"}));  // no scratch file left
-  EXPECT_TRUE(hb_->Saw(" Cannot write A.TAG: File too large - not saved ", kMessageRow));
-  EXPECT_TRUE(m_->win[1].changed);
 }
 
 }  // namespace

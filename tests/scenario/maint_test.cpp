@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "file_limit.h"
 #include "maint_fixture.h"
 
 namespace ql3::testing {
@@ -350,6 +351,28 @@ TEST_F(MaintHome, AFifoADirectoryAndBinaryGarbageNeitherHangNorCrash) {
   EXPECT_GT(m_->win[1].count, 10);
   EXPECT_LE(m_->win[1].count, kLoadLimit);
   EXPECT_EQ(ReadRaw("JUNK.TAG"), garbage);
+}
+
+TEST_F(MaintHome, SavesKeepTheFilesLineEndsAndAFailedSaveLosesNothing) {
+  WriteConfig();
+  WriteRaw("A.TAG", "%Apples\nred\ngreen\n");
+  WriteTags("B.TAG", {"%Berries", std::string(40, 'b')});
+  std::string oldB = ReadRaw("B.TAG");
+  hb_->Keys("a2b");  // A in window 1, B in window 2 (active)
+  hb_->Key(key::kTab);
+  hb_->Keys(" c");   // "red" copied to B, which is then too big for the disk
+  hb_->Keys("v");    // A saved: unchanged text, its own LF line ends
+  hb_->Key(key::kTab);
+  {
+    FileSizeLimit disk(30);
+    hb_->Keys("v");
+    hb_->Key(key::kEnter);  // the failure waits for a key
+    EXPECT_EQ(RunMaint(), -1);
+  }
+  EXPECT_EQ(ReadRaw("A.TAG"), "%Apples\nred\ngreen\n");
+  EXPECT_EQ(ReadRaw("B.TAG"), oldB);
+  EXPECT_TRUE(m_->win[2].changed);
+  EXPECT_TRUE(hb_->Saw("B.TAG is unchanged", kMessageRow));
 }
 
 }  // namespace
