@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -155,5 +157,37 @@ void BM_MarkDuplicates1210(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MarkDuplicates1210)->Unit(benchmark::kMicrosecond);
+
+// A whole command from its key to the redrawn screen: start-up with A.TAG
+// loaded, then 20 presses of the key, against start-up alone; the counter
+// is the time of one press. Sorting redraws the list and the status line.
+double RunKeys(int key, int presses) {
+  MaintHome();
+  auto* hb = new HeadlessBackend;
+  Console con{std::unique_ptr<Backend>(hb)};
+  hb->Keys("a");
+  for (int i = 0; i < presses; ++i) hb->Key(key);
+  Maint m(con);
+  auto start = std::chrono::steady_clock::now();
+  try {
+    RunMaintenance(m, {});
+  } catch (const ScriptExhausted&) {
+  }
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_MaintKeyToScreen(benchmark::State& state) {
+  const int key = int(state.range(0));
+  constexpr int kPresses = 20;
+  double base = 1e9, withKeys = 1e9;
+  for (auto _ : state) {
+    base = std::min(base, RunKeys(key, 0));
+    withKeys = std::min(withKeys, RunKeys(key, kPresses));
+  }
+  state.counters["ms_per_key"] = (withKeys - base) / kPresses;
+  state.counters["tick_ms"] = 1000.0 / 18.2065;
+  state.SetLabel(std::string(1, char(key)));
+}
+BENCHMARK(BM_MaintKeyToScreen)->Arg('O')->Arg('S')->Arg('R')->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "actions.h"
 #include "commands.h"
+#include "editing.h"
 #include "letter_jump.h"
 #include "maint.h"
 #include "menu.h"
@@ -12,8 +13,6 @@
 namespace ql3 {
 
 namespace {
-
-const char kNotYet[] = " Not available yet ";
 
 // One call of the list picker over the window; the event comes back with
 // a-z upper-cased and the Shift and Ctrl states noted.
@@ -92,8 +91,12 @@ bool LetterJumpCommand(Maint& m, int command) {
 
 // Runs a command in the order the loop tries them.
 void Run(Maint& m, int c) {
-  if (c == 'L' || c == 'I') {
-    Message(m, kNotYet, 24);
+  if (c == 'L') {
+    DeleteWindowFile(m);
+    return;
+  }
+  if (c == 'I') {
+    InsertTagline(m);
     return;
   }
   if (LetterJumpCommand(m, c)) return;
@@ -112,12 +115,12 @@ void Run(Maint& m, int c) {
     case 'V': SaveWindowFile(m, m.active); return;
     case 'Z': NextScreenSize(m); return;
     case kCmdOpenPicker: OpenFilePicker(m, m.loadTarget); return;
-    case 'N':
-    case 'F':
-    case kCmdFindAgain:
-    case 'E':
-    case 'T': Message(m, kNotYet, 24); return;
+    case 'N': NewTagFile(m); return;
+    case 'F': FindTagline(m, false); return;
+    case kCmdFindAgain: FindTagline(m, true); return;
     case 'W': SwitchWindow(m); return;
+    case 'E': EditTagline(m); return;
+    case 'T': ChangeTitle(m); return;
     case 'O': SortCommand(m, false); return;
     case 'S': SortCommand(m, true); return;
     case '+': MarkCommand(m, +1); return;

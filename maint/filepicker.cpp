@@ -2,6 +2,7 @@
 // the order of their hot characters, with "[New File]" first.
 #include <algorithm>
 
+#include "editing.h"
 #include "maint.h"
 #include "strutil.h"
 #include "tagfile.h"
@@ -58,17 +59,20 @@ void ClosePicker(Maint& m) {
 
 void ChoosePickerEntry(Maint& m) {
   int i = std::clamp(m.view.current, 1, int(m.entries.size()));
+  std::string name;
   if (i == 1) {
-    Message(m, " Not available yet ", 24);
-    return;
+    // A new file goes into the target window; cancelled, the picker stays.
+    name = NewTagFile(m);
+    if (name.empty()) return;
+  } else {
+    const TagFileEntry& e = m.entries[size_t(i - 1)];
+    const TagWindow& other = m.win[size_t(3 - m.loadTarget)];
+    if (other.loaded && other.fileName == e.fileName) {
+      Message(m, " Can't load same file in both windows ", 36);
+      return;
+    }
+    name = e.fileName;
   }
-  const TagFileEntry& e = m.entries[size_t(i - 1)];
-  const TagWindow& other = m.win[size_t(3 - m.loadTarget)];
-  if (other.loaded && other.fileName == e.fileName) {
-    Message(m, " Can't load same file in both windows ", 36);
-    return;
-  }
-  std::string name = e.fileName;
   m.mode = MaintMode::kList;
   m.active = m.loadTarget;
   if (m.Active().loaded && m.Active().changed) AskSave(m, m.active);
