@@ -17,10 +17,6 @@ int AltLetter(char letter) {
 }
 }  // namespace key
 
-std::array<uint8_t, 17> DefaultPalette() {
-  return {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63, 0};
-}
-
 // The DAC as a text mode leaves it: entries 0-63 hold the 64 colours of the
 // 6-bit rgbRGB code (high bits two thirds, low bits one third), the rest black.
 std::array<std::array<uint8_t, 3>, 256> DefaultDac() {
@@ -36,7 +32,7 @@ std::array<std::array<uint8_t, 3>, 256> DefaultDac() {
 
 Console::Console(std::unique_ptr<Backend> backend, int rows, int cols)
     : backend_(std::move(backend)), screen_(rows, cols), impl_(std::make_unique<Impl>()) {
-  impl_->palette = DefaultPalette();
+  impl_->palette = kDefaultEgaPalette;
   impl_->dac = DefaultDac();
   impl_->epoch = backend_->NowMicros();
   impl_->rangeBottom = screen_.Rows();

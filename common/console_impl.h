@@ -73,8 +73,7 @@ struct Console::Impl {
   std::unique_ptr<SpeakerSink> sink;
 };
 
-// Defaults of the palette registers and the DAC after a mode set.
-std::array<uint8_t, 17> DefaultPalette();
+// The DAC after a mode set.
 std::array<std::array<uint8_t, 3>, 256> DefaultDac();
 
 }  // namespace ql3

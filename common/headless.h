@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
+#include "console_backend.h"
 
 namespace ql3 {
 

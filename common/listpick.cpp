@@ -26,24 +26,20 @@ struct Records {
 // More rows than any screen has; keeps the window arithmetic in range.
 constexpr int kMaxRows = 1 << 16;
 
-struct Look {
-  int normal, highlight, marker, hot, hotCurrent;
-};
-
 class Picker {
  public:
-  Picker(Console& con, PickerState& st, const Records& recs, int& current, int& top, int rows,
-         int winRow, int winCol, const Look& look, bool wrap)
+  Picker(Console& con, PickerState& st, const Records& recs, int& current, int& top,
+         int winRow, int winCol, const ListLook& look)
       : con_(con),
         st_(st),
         recs_(recs),
         current_(current),
         top_(top),
-        rows_(std::clamp(rows, 1, kMaxRows)),
+        rows_(std::clamp(look.visibleRows, 1, kMaxRows)),
         winRow_(winRow),
         winCol_(winCol),
         look_(look),
-        wrap_(wrap) {}
+        wrap_(look.wrap) {}
 
   void Reset();
   void Draw();
@@ -73,7 +69,7 @@ class Picker {
   int& top_;
   int rows_;
   int winRow_, winCol_;
-  Look look_;
+  ListLook look_;
   bool wrap_;
 };
 
@@ -98,9 +94,10 @@ void Picker::Draw() {
     bool cur = i == current_;
     std::string text(recs_.Item(i));
     int row = winRow_ + (i - top_);
-    int attr = cur ? look_.highlight : look_.normal;
-    if (look_.marker != 0) {
-      con_.WriteHot(row, winCol_, text, look_.marker, attr, cur ? look_.hotCurrent : look_.hot);
+    int attr = cur ? look_.highlightAttr : look_.normalAttr;
+    if (look_.hotMarker != 0) {
+      con_.WriteHot(row, winCol_, text, look_.hotMarker, attr,
+                    cur ? look_.hotCurrentAttr : look_.hotAttr);
     } else {
       con_.WriteText(row, winCol_, text, attr);
     }
@@ -253,9 +250,8 @@ int Picker::Poll(int& mouseRow, int& mouseCol) {
 }
 
 void Run(Console& con, PickerState& st, const Records& recs, int& current, int& top,
-         int& countEvent, int visibleRows, int& windowRow, int& windowCol, const Look& look,
-         int wrap) {
-  Picker p(con, st, recs, current, top, visibleRows, windowRow, windowCol, look, wrap != 0);
+         int& countEvent, const ListLook& look, int& windowRow, int& windowCol) {
+  Picker p(con, st, recs, current, top, windowRow, windowCol, look);
   int in = countEvent;
   if (in > 0 && in != kPickDisplayOnly) st.count = in;
   st.count = std::min(st.count, recs.Available());
@@ -279,18 +275,14 @@ void Run(Console& con, PickerState& st, const Records& recs, int& current, int& 
 }  // namespace
 
 void LISTPICK(Console& con, PickerState& st, int itemWidth, std::string_view items, int& current,
-              int& top, int& countEvent, int normalAttr, int highlightAttr, int visibleRows,
-              int& windowRow, int& windowCol, int hotMarker, int hotAttr, int hotCurrentAttr,
-              int wrap) {
+              int& top, int& countEvent, const ListLook& look, int& windowRow, int& windowCol) {
   Records recs{items, itemWidth, itemWidth};
-  Look look{normalAttr, highlightAttr, hotMarker, hotAttr, hotCurrentAttr};
-  Run(con, st, recs, current, top, countEvent, visibleRows, windowRow, windowCol, look, wrap);
+  Run(con, st, recs, current, top, countEvent, look, windowRow, windowCol);
 }
 
 void LISTPICK(Console& con, PickerState& st, const std::vector<std::string>& items, int& current,
-              int& top, int& countEvent, int normalAttr, int highlightAttr, int visibleRows,
-              int& windowRow, int& windowCol, int hotMarker, int hotAttr, int hotCurrentAttr,
-              int wrap) {
+              int& top, int& countEvent, const ListLook& look, int& windowRow, int& windowCol) {
+  int hotMarker = look.hotMarker;
   size_t width = items.empty() ? 0 : items.front().size();
   bool marked = hotMarker != 0 && !items.empty() &&
                 items.front().find(static_cast<char>(hotMarker)) != std::string::npos;
@@ -299,8 +291,7 @@ void LISTPICK(Console& con, PickerState& st, const std::vector<std::string>& ite
   for (const std::string& s : items)
     block += s.substr(0, width) + std::string(width - std::min(width, s.size()), ' ');
   Records recs{block, static_cast<int>(width), static_cast<int>(width) - (marked ? 1 : 0)};
-  Look look{normalAttr, highlightAttr, hotMarker, hotAttr, hotCurrentAttr};
-  Run(con, st, recs, current, top, countEvent, visibleRows, windowRow, windowCol, look, wrap);
+  Run(con, st, recs, current, top, countEvent, look, windowRow, windowCol);
 }
 
 }  // namespace ql3

@@ -28,6 +28,18 @@ std::string Items(int n) {
   return block;
 }
 
+ListLook Look(int rows = kRows, int marker = 0, int wrap = 0) {
+  ListLook look;
+  look.normalAttr = kNormal;
+  look.highlightAttr = kHigh;
+  look.visibleRows = rows;
+  look.hotMarker = marker;
+  look.hotAttr = kHot;
+  look.hotCurrentAttr = kHotCur;
+  look.wrap = wrap != 0;
+  return look;
+}
+
 struct Pick {
   int current = 1, top = 1, event = 0, row = kWinRow, col = kWinCol;
 };
@@ -37,8 +49,7 @@ class ListPickTest : public ::testing::Test, public Rig {
   void SetUp() override { FillPattern(con); }
   void Call(Pick& p, int countEvent, int wrap = 0) {
     p.event = countEvent;
-    LISTPICK(con, st, kWidth, items, p.current, p.top, p.event, kNormal, kHigh, kRows, p.row, p.col,
-             0, kHot, kHotCur, wrap);
+    LISTPICK(con, st, kWidth, items, p.current, p.top, p.event, Look(kRows, 0, wrap), p.row, p.col);
   }
   // Polls until the script has been delivered and acted on.
   void PollAll(Pick& p, int wrap = 0) {
@@ -288,8 +299,7 @@ TEST_F(ListPickTest, HotMarker) {
   Pick p;
   p.current = 2;
   p.event = 2;
-  LISTPICK(con, st, kWidth, items, p.current, p.top, p.event, kNormal, kHigh, kRows, p.row, p.col,
-           '~', kHot, kHotCur, 0);
+  LISTPICK(con, st, kWidth, items, p.current, p.top, p.event, Look(kRows, '~'), p.row, p.col);
   EXPECT_EQ(TextAt(con, kWinRow, kWinCol, 7), "Alpha  ");
   EXPECT_EQ(con.ReadAttr(kWinRow, kWinCol), kHot);
   EXPECT_EQ(con.ReadAttr(kWinRow, kWinCol + 1), kNormal);
@@ -304,8 +314,7 @@ TEST_F(ListPickTest, StringListForm) {
   Pick p;
   p.event = 3;
   auto call = [&] {
-    LISTPICK(con, st, list, p.current, p.top, p.event, kNormal, kHigh, kRows, p.row, p.col, '~',
-             kHot, kHotCur, 1);
+    LISTPICK(con, st, list, p.current, p.top, p.event, Look(kRows, '~', 1), p.row, p.col);
   };
   call();
   EXPECT_EQ(TextAt(con, kWinRow + 2, kWinCol, 5), "Blue ");
@@ -347,13 +356,13 @@ TEST_F(ListPickTest, BadArgumentsStayInBounds) {
   FillPattern(con);
   before = con.screen();
   p.event = 4;
-  LISTPICK(con, st, kWidth, items, p.current, p.top, p.event, kNormal, kHigh, 0, p.row, p.col, 0,
-           kHot, kHotCur, 0);  // no rows: one is drawn
+  LISTPICK(con, st, kWidth, items, p.current, p.top, p.event, Look(0), p.row,
+           p.col);  // no rows: one is drawn
   EXPECT_EQ(Shown(0), "Item 01 ");
   EXPECT_EQ(con.screen().Get(kWinRow + 1, kWinCol), before.Get(kWinRow + 1, kWinCol));
   p.event = 5;
-  LISTPICK(con, st, 0, items, p.current, p.top, p.event, kNormal, kHigh, kRows, p.row, p.col, 0,
-           kHot, kHotCur, 0);  // zero width: nothing to show
+  LISTPICK(con, st, 0, items, p.current, p.top, p.event, Look(), p.row,
+           p.col);  // zero width: nothing to show
   p.row = 24;
   p.event = 3;
   Call(p, 3);  // a window running off the bottom of the screen
@@ -395,8 +404,8 @@ TEST(ListPickRandom, StaysInsideItsWindow) {
     int event = counts[next(9)];
     int n = event == 0 || event == kPickDisplayOnly || event < 0 ? -1 : std::min(event, 15);
     int row = winRow, col = winCol;
-    LISTPICK(rig.con, st, kWidth, items, current, top, event, kNormal, kHigh, rows, row, col, 0,
-             kHot, kHotCur, int(next(2)));
+    LISTPICK(rig.con, st, kWidth, items, current, top, event, Look(rows, 0, int(next(2))), row,
+             col);
     if (n > 0) {
       ASSERT_GE(top, 1);
       ASSERT_LE(top, n);

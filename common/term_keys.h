@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
+#include "console_types.h"
 
 namespace ql3 {
 

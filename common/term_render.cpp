@@ -8,9 +8,6 @@ namespace ql3 {
 
 namespace {
 
-// The colour registers after a mode set.
-constexpr uint8_t kDefaultPalette[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-
 // The 16 ANSI colours as a PC shows them, in ANSI order.
 constexpr Rgb kAnsi[16] = {
     {0x00, 0x00, 0x00}, {0xAA, 0x00, 0x00}, {0x00, 0xAA, 0x00}, {0xAA, 0x55, 0x00},
@@ -109,7 +106,7 @@ Rgb EgaRgb(int value) {
 }
 
 Rgb IndexRgb(const Frame& f, int index) {
-  int reg = f.egaPalette ? (*f.egaPalette)[size_t(index & 15)] & 63 : kDefaultPalette[index & 15];
+  int reg = f.egaPalette ? (*f.egaPalette)[size_t(index & 15)] & 63 : kDefaultEgaPalette[size_t(index & 15)];
   if (f.vgaClass && f.dac) {
     const auto& d = (*f.dac)[size_t(reg)];
     return Rgb{Scale6(d[0]), Scale6(d[1]), Scale6(d[2])};

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
+#include "console_backend.h"
 #include "term_keys.h"
 #include "term_render.h"
 

@@ -1,4 +1,4 @@
-// The browse screen: layout, main menu, and the command loop that reads
+// The browse screen: layout, and the command loop that reads
 // every key and click through the list picker.
 #include <algorithm>
 
@@ -10,24 +10,6 @@ namespace ql3 {
 namespace {
 
 const char kBanner[] = "QL 3.0 - Tagline Selector";
-const char kCommandLetters[] = "TIDEBSLCGZQ";
-const char* const kMainMenu[11] = {
-    "new %T%agfile", "%I%nsert new tag", "%D%elete tag", "%E%dit tag",
-    "%B%eautify",    "tag%S%earch",      "%L%ast tag",   "%C%avolto",
-    "%G%ruvo",       "screensi%Z%e",     "%Q%uit"};
-
-int ButtonRow(const Selector& s, int button) { return 3 + (button - 1) * s.spacing; }
-
-int ButtonOfLetter(int key) {
-  if (key < 'A' || key > 'Z') return 0;
-  const char* p = std::char_traits<char>::find(kCommandLetters, 11, char(key));
-  return p ? int(p - kCommandLetters) + 1 : 0;
-}
-
-// Hot colour of the tag-file list for rows of attribute `attr`: its
-// background with white, or yellow when the text is white already.
-int HotOf(int attr) { return (attr & 0xF0) | ((attr & 0x0F) == 15 ? 14 : 15); }
-
 void SetPointerShape(Selector& s) {
   int ch = s.style[kPointerChar];
   if (ch > 0)
@@ -36,52 +18,7 @@ void SetPointerShape(Selector& s) {
     s.con.SetTextPointer(0x77FF, 0x7700);
 }
 
-void DrawShadows(Selector& s, int v, bool framed) {
-  int wc = s.colour[kWindowColor];
-  int rows = framed ? v + 1 : v;
-  for (int r = 4; r < 4 + rows; ++r) s.con.WriteChar(r, 79, 219, wc);
-  int bottom = framed ? 5 + v : 4 + v;
-  s.con.WriteText(bottom, 29, std::string(51, char(223)), wc);
-}
-
-void DrawTitle(Selector& s, bool framed) {
-  std::string title = " " + PadTo(s.tags.title, 48) + " ";
-  if (!framed) s.con.FillBox(3, 27, 3, 78, s.colour[kLabelColor]);
-  s.con.WriteText(3, framed ? 28 : 27, title, s.colour[kLabelColor]);
-}
-
 }  // namespace
-
-void ApplyColourSet(Selector& s, int set) {
-  s.set = ClampSet(set);
-  for (int i = 1; i <= kColourItemCount; ++i)
-    s.colour[size_t(i)] = s.cfg.Colors[size_t(s.set)][size_t(i)];
-  for (int i = 1; i <= kStyleCount; ++i) s.style[size_t(i)] = s.cfg.Styles[size_t(s.set)][size_t(i)];
-  if (s.egaClass || s.vgaClass) {
-    const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
-    for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, ega[size_t(e)] & 63);
-  }
-  s.con.FillBox(1, 1, s.con.Rows(), 80, s.colour[kWindowColor]);
-  s.listHot = HotOf(s.colour[kTagColor]);
-  s.barHot = HotOf(s.colour[kBarColor]);
-}
-
-void ApplyDacColours(Selector& s) {
-  if (!s.vgaClass) return;
-  const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
-  const auto& dac = s.cfg.DacPalette[size_t(s.set)];
-  for (int e = 0; e < 16; ++e)
-    s.con.SetDac(ega[size_t(e)] & 63, dac[size_t(e)][kRed], dac[size_t(e)][kGreen],
-                 dac[size_t(e)][kBlue]);
-}
-
-void LayoutMenuZones(Selector& s) {
-  s.menuZones.clear();
-  for (int b = 1; b <= 11; ++b) {
-    int r = ButtonRow(s, b);
-    s.menuZones.push_back(Zone{r, 6, r, 21});
-  }
-}
 
 void DrawTopLine(Selector& s) {
   int menu = s.colour[kMenuColor], hot = s.colour[kMenuHotColor];
@@ -93,37 +30,18 @@ void DrawTopLine(Selector& s) {
   s.con.WriteText(1, (c - len) / 2, kBanner, menu);
 }
 
-void DrawMainMenu(Selector& s) {
-  int panel = (s.colour[kWindowColor] >> 4) & 15;
-  for (int b = 1; b <= 11; ++b)
-    MenuButton(s.con, ButtonRow(s, b), 6, 16, kMainMenu[b - 1], panel, s.colour[kMenuColor],
-               s.colour[kMenuHotColor], false);
-}
-
-void FlashButton(Selector& s, int button) {
-  if (button < 1 || button > 11 || s.Param(kMenuFlash) == 0 || s.transformActive) return;
-  int panel = (s.colour[kWindowColor] >> 4) & 15;
-  s.con.HidePointer();
-  MenuButton(s.con, ButtonRow(s, button), 6, 16, kMainMenu[button - 1], panel,
-             s.colour[kMenuColor], s.colour[kMenuHotColor], true);
-  s.con.ShowPointer();
-}
-
 void DrawBrowseScreen(Selector& s) {
   Console& con = s.con;
   s.rows = con.Rows();
   s.cols = con.Cols();
   con.HidePointer();
-  con.FillBox(2, 27, s.rows, s.cols, s.colour[kWindowColor]);
-  int v = s.Visible();
-  int frame = s.style[kFrameStyle];
-  bool framed = frame > 0;
-  con.FillBox(3, 27, framed ? 4 + v : 3 + v, 78, s.colour[kTagColor]);
+  ListWindow win = TagWindow(s);
+  con.FillBox(2, win.left, s.rows, s.cols, s.colour[kWindowColor]);
+  win.Draw(con);
   DrawTopLine(s);
-  if (framed) con.DrawFrame(3, 27, 4 + v, 78, frame, s.colour[kTagFrameColor]);
-  DrawTitle(s, framed);
-  if (s.tags.count > 3) DrawScrollBar(s);
-  DrawShadows(s, v, framed);
+  win.DrawTitle(con, s.tags.title);
+  DrawScrollBar(s);
+  win.DrawShadow(con);
   SetPointerShape(s);
   if (s.transformActive)
     DrawTransformMenu(s);
@@ -197,7 +115,7 @@ int MenuClick(Selector& s, int row, int col) {
     s.pointerReturn = true;
     s.pointerReturnCol = col;
   }
-  return button == 2 ? 'E' : kCommandLetters[button - 1];
+  return MainMenuCommand(button);
 }
 
 // The commands of the browse screen, in the order the loop tries them.
@@ -264,10 +182,10 @@ int NextListEvent(Selector& s, int hotMarker) {
   bool drawn = s.redraw;
   int ev = drawn ? s.tags.count : 0;
   int before = s.current;
-  int wr = 4, wc = 28;
+  ListWindow win = TagWindow(s);
+  int wr = win.ListRow(), wc = win.ListCol();
   LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-           s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, hotMarker, s.listHot,
-           s.barHot, s.Param(kWrapLists));
+           TagListLook(s, hotMarker), wr, wc);
   s.windowRow = wr;
   s.windowCol = wc;
   s.redraw = ev != 0;
@@ -286,11 +204,10 @@ void CommandLoop(Selector& s) {
     int ev = NextListEvent(s, s.hotMarker);
     int wr = s.windowRow, wc = s.windowCol;
     if (s.pointerReturn) {
-      con.MovePointer(3 + 9 * s.spacing, s.pointerReturnCol);
+      con.MovePointer(MainMenuButtonRow(s, 10), s.pointerReturnCol);
       s.pointerReturn = false;
     }
-    if (ev == key::kIns) ev = 'I';
-    if (ev == key::kDel) ev = 'D';
+    ev = MainMenuHotKey(ev);  // Ins and Del
     if (ev == kMousePrimary && wr == 1 && wc == 1) ev = s.shiftHeld ? key::kF4 : key::kF2;
     if (ev == kMousePrimary && wr == 1 && wc == 3) ev = s.shiftHeld ? key::kF5 : key::kF3;
     if (ev == key::kF2 || ev == key::kF3 || ev == key::kF4 || ev == key::kF5) {
@@ -312,7 +229,7 @@ void CommandLoop(Selector& s) {
     if (s.fileListShown && s.Param(kLetterJump) != 0 && !s.shiftHeld && ordinary &&
         FileListLetterJump(s, ev))
       ev = key::kEnter;
-    if (ev == kMousePrimary && wc == 78 && s.tags.count > 3 && ScrollBarClick(s, wr, wc)) continue;
+    if (ev == kMousePrimary && ScrollBarClick(s, wr, wc)) continue;
     if (s.fileListShown && ev != key::kEnter && ev != key::kEsc && ev != kMouseDoubleClick &&
         ev != kMouseSecondary)
       continue;
@@ -329,7 +246,7 @@ void CommandLoop(Selector& s) {
     if (con.Shift().scrollLock) DiagnosticPanel(s);
     // Shift+I is not insert: it neither flashes nor runs.
     if (!s.fileListShown && !flashed && ev != 'I') {
-      int b = ButtonOfLetter(ev);
+      int b = MainMenuButtonOfKey(ev);
       if (b > 0) FlashButton(s, b);
     }
     if (ev == kMousePrimary) ev = MenuClick(s, wr, wc);

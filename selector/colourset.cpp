@@ -11,11 +11,7 @@ int SetOfKey(const Selector& s, int ev) {
   if (ev == '+' || ev == '=') return s.set % kColourSetCount + 1;
   if (ev == '-') return s.set == 1 ? kColourSetCount : s.set - 1;
   if (ev == key::AltLetter('J')) return ClampSet(s.cfg.EditedSet);
-  for (int d = 0; d <= 9; ++d)
-    if (ev == key::AltDigit(d)) return d == 0 ? 10 : d;
-  for (char c = 'A'; c <= 'F'; ++c)
-    if (ev == key::AltLetter(c)) return 11 + (c - 'A');
-  return 0;
+  return ColourSetOfAltKey(ev);
 }
 
 // On VGA-class screens the screen goes blank in the old colours first and
@@ -31,6 +27,10 @@ void UseColourSet(Selector& s, int set) {
 }
 
 }  // namespace
+
+void ApplyColourSet(Selector& s, int set) { ql3::ApplyColourSet(s.con, s.cfg, s.Class(), s, set); }
+
+void ApplyDacColours(Selector& s) { LoadDacColours(s.con, s.cfg, s.Class(), s.set); }
 
 bool ColourSetKey(Selector& s, int ev) {
   int set = SetOfKey(s, ev);

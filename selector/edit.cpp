@@ -4,8 +4,8 @@
 // table is only marked changed here; the save offer writes it back.
 #include <algorithm>
 
-#include "ctlarrow.h"
-#include "lineedit.h"
+#include "field_edit.h"
+#include "gadgets.h"
 #include "selector.h"
 
 namespace ql3 {
@@ -13,13 +13,7 @@ namespace ql3 {
 namespace {
 
 // Draws the tagline window's rows now, without reading an event.
-void DrawList(Selector& s) {
-  int ev = kPickDisplayOnly;
-  int wr = 4, wc = 28;
-  LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-           s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, s.hotMarker, s.listHot,
-           s.barHot, s.Param(kWrapLists));
-}
+void DrawList(Selector& s) { CallPicker(s, kPickDisplayOnly); }
 
 // Why the edit command may not run; empty when it may.
 std::string EditRefusal(const Selector& s, bool insert, int& ticks) {
@@ -63,21 +57,13 @@ void RemoveCurrent(Selector& s) {
   DrawList(s);
 }
 
-// Runs the line editor on the highlighted row until Enter, Esc or a
-// primary or secondary click; word-wise motion in between.
+// Edits the highlighted row in place until the user is done with it.
 int EditRow(Selector& s, std::string& text, int& length) {
-  int row = 4 + (s.current - s.top);
-  s.con.MovePointer(row, 77);
-  int cursor = 28, clears = 0, exitKey = 0;
-  for (;;) {
-    int r = row, c = 28;
-    LINEEDIT(s.con, text, length, exitKey, 0, 0, s.colour[kTagColor], s.colour[kEditColor], r, c,
-             cursor, clears);
-    if (exitKey == key::kEnter || exitKey == key::kEsc || exitKey == kMousePrimary ||
-        exitKey == kMouseSecondary)
-      return exitKey;
-    CTLARROW(exitKey, 28, cursor, text);
-  }
+  ListWindow win = TagWindow(s);
+  int row = win.ListRow() + (s.current - s.top);
+  s.con.MovePointer(row, win.ListCol() + kTagWidth - 1);
+  return EditUntilDone(s.con, text, length,
+                       FieldLook{row, win.ListCol(), s.colour[kEditColor], s.colour[kTagColor], 0});
 }
 
 }  // namespace

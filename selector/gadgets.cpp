@@ -2,22 +2,23 @@
 // command loop makes, and the window kept over the current item.
 #include "gadgets.h"
 
+#include "scrollbar.h"
+
 namespace ql3 {
 
 int CallPicker(Selector& s, int countEvent) {
   int ev = countEvent;
-  int wr = 4, wc = 28;
+  ListWindow win = TagWindow(s);
+  int wr = win.ListRow(), wc = win.ListCol();
   LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-           s.colour[kTagColor], s.colour[kBarColor], s.Visible(), wr, wc, s.hotMarker, s.listHot,
-           s.barHot, s.Param(kWrapLists));
+           TagListLook(s, s.hotMarker), wr, wc);
   return ev;
 }
 
 void KeepVisible(Selector& s) {
-  int v = s.Visible();
-  if (s.current < s.top) s.top = s.current;
-  if (s.current > s.top + v - 1) s.top = s.current - v + 1;
-  if (s.top < 1) s.top = 1;
+  ScrollPosition pos{s.tags.count, s.current, s.top};
+  pos.KeepVisible(s.Visible());
+  s.top = pos.top;
 }
 
 }  // namespace ql3

@@ -1,6 +1,5 @@
-// What the browse screen's smaller commands share: the list redraw, the
-// scroll bar's jump and tone, and the Gruvo key sequence. Private to the
-// selector's gadgets.
+// What the browse screen's smaller commands share: the list redraw and the
+// Gruvo key sequence. Private to the selector's gadgets.
 #pragma once
 
 #include <vector>
@@ -16,14 +15,6 @@ namespace ql3 {
 int CallPicker(Selector& s, int countEvent);
 // Moves the window so that the current item is in it.
 void KeepVisible(Selector& s);
-
-// Puts the thumb on track row `row` and moves current and top to match.
-void JumpToTrackRow(Selector& s, int row);
-// The thumb update of a click on the track: it sounds the clicked row.
-void UpdateThumbAfterClick(Selector& s);
-// Sounds the tone of s.toneRow (sound effects on); with Scroll Lock on the
-// frequency is shown on row R - 1 from column 72.
-void RowTone(Selector& s);
 
 // The Gruvo letter set and the key sequence typed for the transform menu:
 // "B", 5 to 10 letters of the set, Enter.

@@ -4,32 +4,14 @@
 
 namespace ql3 {
 
-namespace {
-
-// The choice after `rows`; the first choice after the last one and after a
-// row count that is not among them.
-int NextRows(const std::string& choices, int rows) {
-  size_t i = choices.find(char(rows));
-  i = i == std::string::npos || i + 1 >= choices.size() ? 0 : i + 1;
-  return static_cast<unsigned char>(choices[i]);
-}
-
-// The colour registers of the set in use go black while the mode changes.
-void BlackColours(Selector& s) {
-  if (!s.vgaClass) return;
-  const auto& ega = s.cfg.EgaPalette[size_t(s.set)];
-  for (int e = 0; e < 16; ++e) s.con.SetDac(ega[size_t(e)] & 63, 0, 0, 0);
-}
-
-}  // namespace
-
 // The console offers no extended text-mode driver, so the size always comes
 // from the row choices.
 void ScreenSize(Selector& s) {
   Console& con = s.con;
   if (s.fileListShown || s.sizeToggleDisabled || s.rowChoices.empty()) return;
-  int rows = NextRows(s.rowChoices, s.rows);
-  BlackColours(s);
+  int rows = NextRowCount(s.rowChoices, s.rows);
+  // The colour registers of the set in use go black while the mode changes.
+  LoadDacColours(con, s.cfg, s.Class(), s.set, true);
   con.SetRows(rows);
   s.rows = con.Rows();
   s.cols = con.Cols();

@@ -7,55 +7,14 @@
 // the swaps in reverse order, so the table is exactly as before.
 #include <utility>
 
-#include "ctlarrow.h"
-#include "delimiters.h"
-#include "lineedit.h"
+#include "text_match.h"
+#include "field_edit.h"
 #include "selector.h"
 #include "strutil.h"
 
 namespace ql3 {
 
 namespace {
-
-struct SearchRules {
-  std::string text;
-  bool foldCase = true;
-  bool wholeWord = false;
-};
-
-// The search text and its prefix: ^ flips whole-word, ` matches case, ~ both.
-SearchRules ReadRules(const Selector& s, int length) {
-  SearchRules r;
-  r.text = s.searchField.substr(0, size_t(length));
-  r.wholeWord = s.Param(kWholeWordSearch) != 0;
-  if (!r.text.empty()) {
-    char p = r.text[0];
-    if (p == '^' || p == '`' || p == '~') {
-      if (p != '^') r.foldCase = false;
-      if (p != '`') r.wholeWord = !r.wholeWord;
-      r.text.erase(0, 1);
-    }
-  }
-  if (r.foldCase) r.text = UpperCase(r.text);
-  return r;
-}
-
-std::string RecordLine(const std::string& record, bool foldCase) {
-  size_t end = record.find_last_not_of(std::string(" \0", 2));
-  std::string line = end == std::string::npos ? std::string() : record.substr(0, end + 1);
-  return foldCase ? UpperCase(line) : line;
-}
-
-// Only the first occurrence counts, whole-word or not.
-bool Matches(const std::string& line, const SearchRules& r) {
-  int p = Find(line, r.text);
-  if (p == 0) return false;
-  if (!r.wholeWord) return true;
-  int last = p + int(r.text.size()) - 1;  // position of the occurrence's last character
-  bool startOk = p == 1 || IsDelimiter(line[size_t(p - 2)]);
-  bool endOk = last == int(line.size()) || IsDelimiter(line[size_t(last)]);
-  return startOk && endOk;
-}
 
 void SwapRecords(TagTable& t, int a, int b) {
   if (a == b) return;
@@ -66,11 +25,12 @@ void SwapRecords(TagTable& t, int a, int b) {
 
 // Moves the matches to the front; returns their number.
 int RunSearch(Selector& s, int length) {
-  SearchRules r = ReadRules(s, length);
+  SearchRules r = ReadSearchRules(std::string_view(s.searchField).substr(0, size_t(length)),
+                                  s.Param(kWholeWordSearch) != 0);
   TagTable& t = s.tags;
   int matches = 0;
   for (int b = 1; b <= t.count; ++b) {
-    if (!Matches(RecordLine(t.Record(b), r.foldCase), r)) continue;
+    if (!MatchesSearch(SearchLine(t.Record(b), r.foldCase), r)) continue;
     ++matches;
     SwapRecords(t, b, matches);
     t.index[size_t(matches)] = int16_t(b);
@@ -81,28 +41,10 @@ int RunSearch(Selector& s, int length) {
 // The prompt and the line editor; returns the exit key (Esc for a blank
 // text) and the edited length.
 int PromptForText(Selector& s, int& length) {
-  Console& con = s.con;
-  int rows = con.Rows(), cols = con.Cols();
-  int prompt = s.colour[kPromptColor];
-  int at = (cols - 62) / 2;
-  con.HidePointer();
-  con.FillBox(rows, 1, rows, cols, prompt);
-  con.WriteText(rows, at, "Search for: ", prompt);
-  con.ShowPointer();
-  con.MovePointer(rows, at + 37);
-
   int clears = s.keepSearchText ? 0 : -1;
   s.keepSearchText = false;
-  int field = at + 12, cursor = field, exitKey = 0;
-  length = 0;
-  for (;;) {
-    int row = rows, col = field;
-    LINEEDIT(con, s.searchField, length, exitKey, 0, 0, prompt, prompt, row, col, cursor, clears);
-    if (exitKey == key::kEnter || exitKey == key::kEsc || exitKey == kMousePrimary ||
-        exitKey == kMouseSecondary)
-      break;
-    CTLARROW(exitKey, field, cursor, s.searchField);
-  }
+  int exitKey = PromptLine(s.con, "Search for: ", s.searchField, length,
+                           PromptLook{s.colour[kPromptColor], clears, 0});
   if (length == 0) exitKey = key::kEsc;
   return exitKey;
 }

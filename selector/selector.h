@@ -10,11 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "colour_set.h"
 #include "config.h"
 #include "console.h"
+#include "display_setup.h"
 #include "dtmeta.h"
 #include "home.h"
 #include "listpick.h"
+#include "listwindow.h"
 #include "ql3subs.h"
 #include "tune.h"
 #include "transform.h"
@@ -83,7 +86,9 @@ struct TagFileEntry {
   std::string fileName;  // the directory entry's name
 };
 
-struct Selector {
+// The display and the colour set in use are the shared parts of the run
+// state that the display and colour-set routines take.
+struct Selector : DisplayState, ColourSetInUse {
   explicit Selector(Console& c) : con(c) {}
   Console& con;
 
@@ -92,19 +97,9 @@ struct Selector {
   HomeLocation home;
   ConfigImage image{};
   ConfigRecord cfg;
-  int adapter = 0;
-  bool egaClass = false;
-  bool vgaClass = false;
   int rows = 25, cols = 80;
-  int rowsAtStart = 25, colsAtStart = 80;
-  std::string rowChoices;  // one character per choice, its code the row count
-  bool sizeToggleDisabled = false;
   std::string tagDir;  // TagDirectory with "/" appended
   int tagFileCount = 0;
-  bool mousePresent = false;
-  std::vector<uint8_t> savedMouse;
-  std::array<uint8_t, 17> savedPalette{};
-  std::array<std::array<int, 3>, 16> savedDac{};
   std::string tunePath, framePath;
   TunePlayerState tunes;
   bool stolenWatch = false;
@@ -116,12 +111,8 @@ struct Selector {
   // ---- tag file ----
   TagTable tags;
 
-  // ---- colour set in use ----
-  int set = 1;
+  // ---- colour set in use (set, colour, style and hot colours: ColourSetInUse) ----
   int startSet = 1;
-  std::array<int, 16> colour{};  // [item], items 1..15
-  std::array<int, 7> style{};    // [style], 1..6
-  int listHot = 0, barHot = 0;   // hot colours of the tag-file list
 
   // ---- browse screen ----
   int spacing = 2;
@@ -146,8 +137,6 @@ struct Selector {
   int pointerReturnCol = 0;
   PickerState picker;
   int lastPct = -1;
-  bool toneFlag = false;
-  int toneRow = 0;
   bool delivered = false;
   bool handedFromTransform = false;
   int transformIndex = 0;
@@ -206,9 +195,9 @@ void ShowTagFileList(Selector& s);  // T
 void OpenListedFile(Selector& s);   // Enter or double click in the list
 void LeaveFileList(Selector& s);    // Esc, Q, secondary button in the list
 
-// ---- browse gadgets (scrollbar.cpp, gadgets.cpp) ----
-// A primary click on column 78 with more than 3 taglines; true when the
-// scroll bar took it.
+// ---- browse gadgets (tagwindow.cpp, gadgets.cpp) ----
+// A primary click anywhere: true when the scroll bar (column 78, more than
+// 3 taglines) took it.
 bool ScrollBarClick(Selector& s, int row, int col);
 // A key in the tag-file list: true when it matched a hot letter (the file
 // is then opened as by Enter).
@@ -229,17 +218,32 @@ bool TransformLoop(Selector& s);
 // Draws the transform menu's buttons in the menu panel (while it is up).
 void DrawTransformMenu(Selector& s);
 
-// ---- browse screen (browse.cpp) ----
-// Takes the set's colours and styles, programs its EGA palette registers,
-// fills the whole screen in its WindowColor and works out the list's hot
-// colours. The VGA colours follow with ApplyDacColours, after drawing.
+// ---- colour sets (colourset.cpp) ----
+// The set applied to the selector's colours and display (ApplyColourSet of
+// the shared colour-set routines); the VGA colours follow with
+// ApplyDacColours, after drawing.
 void ApplyColourSet(Selector& s, int set);
 void ApplyDacColours(Selector& s);
+
+// ---- browse screen (browse.cpp) ----
 void DrawBrowseScreen(Selector& s);
 void DrawTopLine(Selector& s);
+
+// ---- main menu (mainmenu.cpp) ----
 void DrawMainMenu(Selector& s);
 void LayoutMenuZones(Selector& s);
+// Shows the button pressed when the menu flash is on and the menu is up.
 void FlashButton(Selector& s, int button);
+int MainMenuButtonRow(const Selector& s, int button);
+// The button whose key `key` is; 0 for none.
+int MainMenuButtonOfKey(int key);
+// The button's hot key for one of its further keys (Ins, Del); any other
+// key unchanged.
+int MainMenuHotKey(int key);
+// What a click on the button runs, as its command letter.
+int MainMenuCommand(int button);
+
+// ---- browse screen (browse.cpp), continued ----
 void CommandLoop(Selector& s);
 // One call of the list picker over the tagline window: draws the list when a
 // redraw is due, returns the event (a-z upper-cased) with the window cell,
@@ -247,7 +251,11 @@ void CommandLoop(Selector& s);
 int NextListEvent(Selector& s, int hotMarker);
 void RestoreCoveredTag(Selector& s);
 
-// ---- scroll bar (scrollbar.cpp) ----
+// ---- tagline window and its scroll bar (tagwindow.cpp) ----
+// Where the tagline window stands and how it looks in the current set.
+ListWindow TagWindow(const Selector& s);
+// How the picker shows the tagline (or tag-file) list in the current set.
+ListLook TagListLook(const Selector& s, int hotMarker);
 void DrawScrollBar(Selector& s);
 void UpdateThumb(Selector& s, bool force = false);
 extern const std::array<int, 58> kScrollTones;

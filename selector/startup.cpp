@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fatal.h"
+#include "menu_table.h"
 #include "selector.h"
 #include "strutil.h"
 #include "sysfile.h"
@@ -31,31 +32,9 @@ void ReadOptions(Selector& s, const std::vector<std::string>& args) {
   s.options.vga = Find(tail, "/VGA") > 0;
 }
 
-void DetectDisplay(Selector& s) {
-  s.adapter = s.con.Adapter();
-  s.egaClass = IsEgaClass(s.adapter) || s.options.ega;
-  s.vgaClass = IsVgaClass(s.adapter) || s.options.vga;
-}
-
-void BuildRowChoices(Selector& s) {
-  s.rowsAtStart = s.con.Rows();
-  s.colsAtStart = s.con.Cols();
-  s.sizeToggleDisabled = s.colsAtStart != 80;
-  if (s.egaClass) {
-    s.rowChoices = {char(25), char(43)};
-  } else if (s.vgaClass) {
-    s.rowChoices = {char(25), char(28), char(43), char(50)};
-  } else {
-    s.rowChoices.clear();
-    s.sizeToggleDisabled = true;
-  }
-}
-
 void SetStartRows(Selector& s) {
   if (!s.egaClass && !s.vgaClass) return;
-  int want = s.cfg.SelectorRows;
-  if (s.rowChoices.find(char(want)) == std::string::npos) want = 25;
-  s.con.SetRows(want);
+  s.con.SetRows(OfferedRows(s, s.cfg.SelectorRows));
   s.rows = s.con.Rows();
   s.cols = s.con.Cols();
 }
@@ -72,28 +51,6 @@ void WatchStolenTags(Selector& s) {
   s.configChanges.stolenSize = true;
   s.configChanges.lastTagFile = true;
   s.highlightLast = true;
-}
-
-void SetUpMouse(Selector& s) {
-  s.mousePresent = s.con.MousePresent();
-  if (!s.mousePresent) return;
-  s.con.SaveMouse(s.savedMouse);
-  s.con.ResetMouse();
-  s.con.SetLeftHanded(s.cfg.MouseOptions[kLeftHanded] != 0);
-  s.con.MouseSpeed(s.cfg.MouseOptions[kHorizontalSpeed], s.cfg.MouseOptions[kVerticalSpeed],
-                   s.cfg.MouseOptions[kDoubleSpeedThreshold]);
-  s.con.SetDoubleClickTicks(s.cfg.MouseOptions[kDoubleClickTicks]);
-  s.con.MouseRange(1, 1, s.rows, s.cols);
-  s.con.MovePointer(1, s.cols);
-}
-
-void SavePalette(Selector& s) {
-  if (!s.vgaClass) return;
-  s.savedPalette = s.con.ReadPalette();
-  for (int e = 0; e < 16; ++e) {
-    auto& d = s.savedDac[size_t(e)];
-    s.con.GetDac(s.savedPalette[size_t(e)], d[0], d[1], d[2]);
-  }
 }
 
 std::string BaseFilePath(const Selector& s, const FixedText<kFileBaseNameWidth>& name,
@@ -117,7 +74,7 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
     return false;
   }
   ReadOptions(s, args);
-  DetectDisplay(s);
+  DetectDisplay(s.con, s, s.options.ega, s.options.vga);
   LoadConfig(s.home.configPath, s.image, s.cfg, s.egaClass || s.vgaClass, s.vgaClass);
   s.tagDir = s.cfg.TagDirectory + "/";
   s.set = s.startSet = ClampSet(s.cfg.SelectorSet);
@@ -129,7 +86,7 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
     FatalStop(s, " No tag tiles found ", true);
     return false;
   }
-  BuildRowChoices(s);
+  BuildRowChoices(s.con, s);
   SetStartRows(s);
   if (s.options.hib || s.con.ColourScreen()) s.con.SetBlinking(false);
   s.spacing = MenuSpacing(s.rows);
@@ -153,8 +110,8 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   int capacity = 0, limit = 0;
   SizeTable(freeBytes, capacity, limit);
 
-  SetUpMouse(s);
-  SavePalette(s);
+  SetUpMouse(s.con, s, s.cfg, s.rows, s.cols);
+  SaveColourRegisters(s.con, s);
   s.tunePath = BaseFilePath(s, s.cfg.TuneFileName, ".TUN");
   s.framePath = BaseFilePath(s, s.cfg.FrameFileName, ".FRM");
 
@@ -169,17 +126,7 @@ void RestoreScreen(Selector& s) {
   if (!s.sizeToggleDisabled && s.rows != s.rowsAtStart) s.con.SetRows(s.rowsAtStart);
   s.con.ClearScreen();
   s.con.ShowCursor();
-  if (s.mousePresent) s.con.RestoreMouse(s.savedMouse);
-  if (s.egaClass) {
-    static const int kDefaultEga[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-    for (int e = 0; e < 16; ++e) s.con.SetPaletteRegister(e, kDefaultEga[e]);
-  } else if (s.vgaClass) {
-    for (int e = 0; e < 17; ++e) s.con.SetPaletteRegister(e, s.savedPalette[size_t(e)]);
-    for (int e = 0; e < 16; ++e) {
-      const auto& d = s.savedDac[size_t(e)];
-      s.con.SetDac(s.savedPalette[size_t(e)], d[0], d[1], d[2]);
-    }
-  }
+  RestoreMouseAndPalette(s.con, s);
   if (s.options.hib || s.con.ColourScreen()) s.con.SetBlinking(true);
 }
 
@@ -215,12 +162,7 @@ void SizeTable(long freeBytes, int& capacity, int& limit) {
   }
 }
 
-int MenuSpacing(int rows) {
-  if (rows > 60) return 5;
-  if (rows >= 48) return 4;
-  if (rows >= 36) return 3;
-  return 2;
-}
+int MenuSpacing(int rows) { return MenuRowStep(rows); }
 
 void Message(Selector& s, const std::string& text, int ticks) {
   Say(s.con, s.msg, text, 0, ticks, s.con.Cols(), s.colour[kMessageColor]);

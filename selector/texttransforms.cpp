@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "delimiters.h"
+#include "text_match.h"
 #include "looktables.h"
 #include "ql3subs.h"
 #include "strutil.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "delimiters.h"
+#include "text_match.h"
 #include "looktables.h"
 #include "strutil.h"
 #include "tagfile.h"

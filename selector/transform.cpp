@@ -2,6 +2,7 @@
 // the transforms to the highlighted tagline as previews.
 #include <algorithm>
 
+#include "menu_table.h"
 #include "selector.h"
 #include "strutil.h"
 #include "texttransforms.h"
@@ -10,46 +11,45 @@ namespace ql3 {
 
 namespace {
 
-const char* const kLabels[kTransformItems] = {
-    "%E%dit",      "%F%rame",     "%I%nvert",         "%J%umble",
-    "l%O%case",    "%U%CASE",     "%A%nYcAsE",        "%L%eft",
-    "%R%ight",     "%C%enter",    "%W% i d e",        "no%S%pace",
-    "n%V%wl",      "%G%\xE7\xEE\xEEk", "%\x98%\x96rp\x88\xA0\xA4", "%\xDE\\\xDD%\xC8\xBC\xCBs",
-    "%Z%ing'em",   "s%H%uffle",   "%X%late",          "%!%(&^!*#\xA8\xAD",
-    "%P%otluck",   "%B%ack"};
+// The buttons in two columns of eleven; a button's command is its hot key.
+const std::vector<MenuEntry> kTransformMenu = {
+    {"%E%dit", 'E', {}, 'E'},
+    {"%F%rame", 'F', {}, 'F'},
+    {"%I%nvert", 'I', {}, 'I'},
+    {"%J%umble", 'J', {}, 'J'},
+    {"l%O%case", 'O', {}, 'O'},
+    {"%U%CASE", 'U', {}, 'U'},
+    {"%A%nYcAsE", 'A', {}, 'A'},
+    {"%L%eft", 'L', {}, 'L'},
+    {"%R%ight", 'R', {}, 'R'},
+    {"%C%enter", 'C', {}, 'C'},
+    {"%W% i d e", 'W', {}, 'W'},
+    {"no%S%pace", 'S', {}, 'S'},
+    {"n%V%wl", 'V', {}, 'V'},
+    {"%G%\xE7\xEE\xEEk", 'G', {}, 'G'},
+    {"%\x98%\x96rp\x88\xA0\xA4", 'Y', {}, 'Y'},
+    {"%\xDE\\\xDD%\xC8\xBC\xCBs", 'N', {}, 'N'},
+    {"%Z%ing'em", 'Z', {}, 'Z'},
+    {"s%H%uffle", 'H', {}, 'H'},
+    {"%X%late", 'X', {}, 'X'},
+    {"%!%(&^!*#\xA8\xAD", '!', {}, '!'},
+    {"%P%otluck", 'P', {}, 'P'},
+    {"%B%ack", 'B', {}, 'B'}};
 
-constexpr int kButtonWidth = 11;
 constexpr int kAltP = -25;
 
-int PanelColour(const Selector& s) { return (s.colour[kWindowColor] >> 4) & 15; }
-
-void DrawItem(Selector& s, int item, bool pressed) {
-  MenuButton(s.con, TransformItemRow(s.con.Rows(), item), TransformItemCol(item), kButtonWidth,
-             kLabels[item - 1], PanelColour(s), s.colour[kMenuColor], s.colour[kMenuHotColor],
-             pressed);
+MenuGeometry Geometry(const Selector& s) {
+  return MenuGeometry{3, MenuRowStep(s.con.Rows()), 11, {2, 15}, 11};
 }
 
-void LayoutZones(Selector& s) {
-  auto& zones = s.transform.zones;
-  zones.clear();
-  for (int k = 1; k <= kTransformItems; ++k) {
-    int r = TransformItemRow(s.con.Rows(), k), c = TransformItemCol(k);
-    zones.push_back(Zone{r, c, r, c + kButtonWidth - 1});
-  }
-}
-
-// The item of a hotkey, 0 when the key chooses none.
-int ItemOfKey(int key) {
-  if (key < 1 || key > 255) return 0;
-  const char* p = std::char_traits<char>::find(kTransformHotkeys, kTransformItems, char(key));
-  return p ? int(p - kTransformHotkeys) + 1 : 0;
+MenuColours Colours(const Selector& s) {
+  return MenuColours{(s.colour[kWindowColor] >> 4) & 15, s.colour[kMenuColor],
+                     s.colour[kMenuHotColor]};
 }
 
 void FlashItem(Selector& s, int item) {
   if (s.Param(kMenuFlash) == 0) return;
-  s.con.HidePointer();
-  DrawItem(s, item, true);
-  s.con.ShowPointer();
+  FlashMenuButton(s.con, kTransformMenu, Geometry(s), Colours(s), item);
 }
 
 void EnterMenu(Selector& s) {
@@ -59,7 +59,7 @@ void EnterMenu(Selector& s) {
   t.ChangedFlag = t.FramedFlag = t.HallOfFrameMode = false;
   // Laid out on every entry, so a new screen size since the last time
   // does not leave the zones on the old rows.
-  LayoutZones(s);
+  s.transform.zones = MenuZones(kTransformMenu, Geometry(s));
   s.con.FillBox(2, 1, s.con.Rows(), 26, s.colour[kWindowColor]);
   s.transformActive = true;
   if (t.ZingerOn) ApplyZingerToEntry(s);
@@ -123,28 +123,19 @@ int TranslateFramerKeys(Selector& s, int ev, int row, int col) {
   int R = s.con.Rows(), C = s.con.Cols();
   if (row == R && col == 1) return 19;
   if (row == R && col == C) return 1;
-  if (col == 78 && s.tags.count > 3) {
-    int before = s.current;
-    if (ScrollBarClick(s, row, col)) {
-      if (s.current != before) UpdateThumb(s);
-      return 0;
-    }
+  int before = s.current;
+  if (ScrollBarClick(s, row, col)) {
+    if (s.current != before) UpdateThumb(s);
+    return 0;
   }
   return ev;
 }
 
 }  // namespace
 
-int TransformItemRow(int rows, int item) {
-  int k = item > 11 ? item - 11 : item;
-  return 3 + (k - 1) * MenuSpacing(rows);
-}
-
-int TransformItemCol(int item) { return item > 11 ? 15 : 2; }
-
 void DrawTransformMenu(Selector& s) {
   if (s.transform.HallOfFrameMode) return;
-  for (int k = 1; k <= kTransformItems; ++k) DrawItem(s, k, false);
+  DrawMenu(s.con, kTransformMenu, Geometry(s), Colours(s));
 }
 
 void StoreTransform(Selector& s) {
@@ -188,10 +179,10 @@ bool TransformLoop(Selector& s) {
     bool clicked = false;
     if (ev == kMousePrimary) {
       int item = Console::ZoneHit(wr, wc, t.zones);
-      if (item > 0) ev = kTransformHotkeys[item - 1];
+      if (item > 0) ev = kTransformMenu[size_t(item - 1)].command;
       clicked = item > 0;
     }
-    int item = ItemOfKey(ev);
+    int item = MenuSlotOfKey(kTransformMenu, ev);
     if (item > 0) FlashItem(s, item);
     // A held button is one click: the picker reports it on every poll.
     if (clicked) con.WaitRelease();

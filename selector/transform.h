@@ -43,12 +43,6 @@ struct TransformState {
 };
 
 // ---- the menu (transform.cpp) ----
-inline constexpr int kTransformItems = 22;
-// The hotkeys in item order.
-inline constexpr char kTransformHotkeys[] = "EFIJOUALRCWSVGYNZHX!PB";
-// The row of menu item k (1 to 22) for a screen of `rows` rows.
-int TransformItemRow(int rows, int item);
-int TransformItemCol(int item);
 // Stores the working text into the current entry as a transform's result.
 void StoreTransform(Selector& s);
 // Applies the zinger to the current entry when it holds the placeholder.

@@ -1,8 +1,7 @@
 // The keys of the transform menu: each applies its transform to the
 // working text; Edit and Zing'em use the line editor.
 #include "ascframe.h"
-#include "ctlarrow.h"
-#include "lineedit.h"
+#include "field_edit.h"
 #include "selector.h"
 #include "strutil.h"
 #include "texttransforms.h"
@@ -13,27 +12,7 @@ namespace ql3 {
 namespace {
 
 constexpr int kAltP = -25;
-constexpr int kListCol = 28;
 const char kTooLong[] = " Tagline too long, unsuitable for framing. ";
-
-// Calls the editor until it ends with Enter, Esc or a click; Ctrl+Left and
-// Ctrl+Right move the cursor word-wise meanwhile. Returns the exit code.
-int EditField(Selector& s, std::string& field, int row, int col, int editColour,
-              int exitColour, int firstKeyClears) {
-  int cursor = col, length = 0, exitCode = 0;
-  for (;;) {
-    int r = row, c = col;
-    LINEEDIT(s.con, field, length, exitCode, 0, 0, exitColour, editColour, r, c, cursor,
-             firstKeyClears);
-    if (exitCode == key::kCtrlLeft || exitCode == key::kCtrlRight) {
-      CTLARROW(exitCode, col, cursor, field);
-      continue;
-    }
-    if (exitCode == key::kEnter || exitCode == key::kEsc || exitCode == kMousePrimary ||
-        exitCode == kMouseSecondary)
-      return exitCode;
-  }
-}
 
 bool SymbolCurseKey(Selector& s) {
   TransformState& t = s.transform;
@@ -109,8 +88,11 @@ void EditWorkingText(Selector& s) {
   std::string field = PadTo(t.WorkingText, kTagWidth);
   const std::string started = field;
   int row = 4 + s.current - s.top;
-  s.con.MovePointer(row, kListCol + kTagWidth - 1);
-  int exitCode = EditField(s, field, row, kListCol, s.colour[kEditColor], s.colour[kTagColor], 0);
+  const int listCol = TagWindow(s).ListCol();
+  s.con.MovePointer(row, listCol + kTagWidth - 1);
+  int length = 0;
+  int exitCode = EditUntilDone(s.con, field, length,
+                               FieldLook{row, listCol, s.colour[kEditColor], s.colour[kTagColor], 0});
   s.redraw = true;
   if (exitCode != key::kEnter && exitCode != kMousePrimary) return;
   t.WorkingText = TrimRight(field);
@@ -122,14 +104,9 @@ void ZingEm(Selector& s) {
   Console& con = s.con;
   int R = con.Rows(), C = con.Cols(), prompt = s.colour[kPromptColor];
   std::string field = PadTo(t.ZingerText, kTagWidth);
-  int labelCol = (C - 62) / 2, fieldCol = labelCol + 8;
-  con.HidePointer();
-  con.FillBox(R, 1, R, C, prompt);
-  con.WriteText(R, labelCol, "Zinger: ", prompt);
-  con.ShowPointer();
-  con.MovePointer(R, fieldCol + 25);
   const std::string kept = t.ZingerText;
-  int exitCode = EditField(s, field, R, fieldCol, prompt, prompt, -1);
+  int length = 0;
+  int exitCode = PromptLine(con, "Zinger: ", field, length, PromptLook{prompt, -1, 62});
   std::string edited = TrimRight(field);
   if (edited.empty()) {
     t.ZingerOn = false;

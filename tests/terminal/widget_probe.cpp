@@ -50,10 +50,15 @@ void PickItem(Console& con) {
   ql3::PickerState st;
   int current = 1, top = 1, event = 12;
   int lastEvent = 0;
+  ql3::ListLook look;
+  look.normalAttr = 0x17;
+  look.highlightAttr = 0x70;
+  look.visibleRows = 5;
+  look.hotAttr = 0x1E;
+  look.hotCurrentAttr = 0x74;
   for (;;) {
     int row = 10, col = 11;
-    ql3::LISTPICK(con, st, 10, items, current, top, event, 0x17, 0x70, 5, row, col, 0, 0x1E, 0x74,
-                  0);
+    ql3::LISTPICK(con, st, 10, items, current, top, event, look, row, col);
     if (event != 0) lastEvent = event;
     Status(con, 17,
            "pick current=" + std::to_string(current) + " top=" + std::to_string(top) +

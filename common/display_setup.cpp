@@ -1,0 +1,74 @@
+// The display a program runs on: class, row choices, saved palette and mouse.
+#include "display_setup.h"
+
+#include <algorithm>
+
+namespace ql3 {
+
+void DetectDisplay(Console& con, DisplayState& d, bool egaOption, bool vgaOption) {
+  d.adapter = con.Adapter();
+  d.egaClass = IsEgaClass(d.adapter) || egaOption;
+  d.vgaClass = IsVgaClass(d.adapter) || vgaOption;
+}
+
+void BuildRowChoices(Console& con, DisplayState& d) {
+  d.rowsAtStart = con.Rows();
+  d.colsAtStart = con.Cols();
+  d.sizeToggleDisabled = d.colsAtStart != 80;
+  if (d.egaClass) {
+    d.rowChoices = {25, 43};
+  } else if (d.vgaClass) {
+    d.rowChoices = {25, 28, 43, 50};
+  } else {
+    d.rowChoices.clear();
+    d.sizeToggleDisabled = true;
+  }
+}
+
+int OfferedRows(const DisplayState& d, int wanted) {
+  bool offered = std::find(d.rowChoices.begin(), d.rowChoices.end(), wanted) != d.rowChoices.end();
+  return offered ? wanted : 25;
+}
+
+int NextRowCount(const std::vector<int>& choices, int rows) {
+  auto it = std::find(choices.begin(), choices.end(), rows);
+  if (it == choices.end() || ++it == choices.end()) return choices.front();
+  return *it;
+}
+
+void SaveColourRegisters(Console& con, DisplayState& d) {
+  if (!d.vgaClass) return;
+  d.savedPalette = con.ReadPalette();
+  for (int e = 0; e < 16; ++e) {
+    auto& dac = d.savedDac[size_t(e)];
+    con.GetDac(d.savedPalette[size_t(e)], dac[0], dac[1], dac[2]);
+  }
+}
+
+void SetUpMouse(Console& con, DisplayState& d, const ConfigRecord& cfg, int rows, int cols) {
+  d.mousePresent = con.MousePresent();
+  if (!d.mousePresent) return;
+  con.SaveMouse(d.savedMouse);
+  con.ResetMouse();
+  con.SetLeftHanded(cfg.MouseOptions[kLeftHanded] != 0);
+  con.MouseSpeed(cfg.MouseOptions[kHorizontalSpeed], cfg.MouseOptions[kVerticalSpeed],
+                 cfg.MouseOptions[kDoubleSpeedThreshold]);
+  con.SetDoubleClickTicks(cfg.MouseOptions[kDoubleClickTicks]);
+  con.MouseRange(1, 1, rows, cols);
+  con.MovePointer(1, cols);
+}
+
+void RestoreMouseAndPalette(Console& con, const DisplayState& d) {
+  if (d.mousePresent) con.RestoreMouse(d.savedMouse);
+  if (d.egaClass) {
+    for (int e = 0; e < 16; ++e) con.SetPaletteRegister(e, kDefaultEgaPalette[size_t(e)]);
+  } else if (d.vgaClass) {
+    for (int e = 0; e < 17; ++e) con.SetPaletteRegister(e, d.savedPalette[size_t(e)]);
+    for (int e = 0; e < 16; ++e) {
+      const auto& dac = d.savedDac[size_t(e)];
+      con.SetDac(d.savedPalette[size_t(e)], dac[0], dac[1], dac[2]);
+    }
+  }
+}
+
+}  // namespace ql3

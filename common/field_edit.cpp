@@ -1,0 +1,39 @@
+// Field editing: the edit-until-done loop and the bottom-row prompt.
+#include "field_edit.h"
+
+#include "ctlarrow.h"
+#include "lineedit.h"
+
+namespace ql3 {
+
+int EditUntilDone(Console& con, std::string& text, int& length, const FieldLook& look) {
+  int cursor = look.col, clears = look.firstKeyClears, exitKey = 0;
+  length = 0;
+  for (;;) {
+    int row = look.row, col = look.col;
+    LINEEDIT(con, text, length, exitKey, 0, 0, look.exitColour, look.editColour, row, col, cursor,
+             clears);
+    if (exitKey == key::kEnter || exitKey == key::kEsc || exitKey == kMousePrimary ||
+        exitKey == kMouseSecondary)
+      return exitKey;
+    CTLARROW(exitKey, look.col, cursor, text);
+  }
+}
+
+int PromptLine(Console& con, const std::string& label, std::string& field, int& length,
+               const PromptLook& look) {
+  int rows = con.Rows(), cols = con.Cols();
+  int labelWidth = int(label.size()), fieldWidth = int(field.size());
+  int width = look.centredWidth > 0 ? look.centredWidth : labelWidth + fieldWidth;
+  int at = (cols - width) / 2;
+  con.HidePointer();
+  con.FillBox(rows, 1, rows, cols, look.colour);
+  con.WriteText(rows, at, label, look.colour);
+  con.ShowPointer();
+  int fieldCol = at + labelWidth;
+  con.MovePointer(rows, fieldCol + fieldWidth / 2);
+  return EditUntilDone(con, field, length,
+                       FieldLook{rows, fieldCol, look.colour, look.colour, look.firstKeyClears});
+}
+
+}  // namespace ql3

@@ -1,0 +1,30 @@
+// The letter jump of the lists: a letter or digit moves the highlight to the
+// next item that begins with it; in a list of tag-file titles a title's hot
+// letter chooses it.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace ql3 {
+
+// The text of item i (1-based) of a list, as far as the jump looks at it.
+using ItemText = std::function<std::string_view(int item)>;
+
+// The character a jump looks for: `key` upper-cased when it is then a digit
+// or a letter A-Z, otherwise 0.
+int JumpLetter(int key);
+
+// The first character of `text` that, upper-cased, is a digit or a letter;
+// 0 when there is none.
+int FirstLetter(std::string_view text);
+
+// The first item from `from` to `count`, then from 1 to `wrapTo`, whose
+// first letter is `letter`; 0 when none is.
+int FindFirstLetter(const ItemText& item, int count, int letter, int from, int wrapTo);
+
+// The first item 1..count whose hot letter (the character after its first
+// "%", upper-cased) is `key` upper-cased; 0 when none is.
+int FindHotLetter(const ItemText& item, int count, int key);
+
+}  // namespace ql3

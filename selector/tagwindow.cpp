@@ -1,0 +1,93 @@
+// The tagline window: columns 27 to 78 from row 3, in the colour set's frame
+// style and colours, and the scroll bar in its right edge with its musical
+// track (each track row a tone).
+#include <algorithm>
+
+#include "gadgets.h"
+#include "listwindow.h"
+#include "scrollbar.h"
+#include "strutil.h"
+
+namespace ql3 {
+
+const std::array<int, 58> kScrollTones = {
+    196,  208,  220,  233,  247,  262,  277,  294,  311,  330,  349,  370,  392,  415,  440,
+    466,  494,  523,  554,  587,  622,  659,  698,  740,  784,  831,  880,  932,  988,  1047,
+    1109, 1175, 1245, 1319, 1397, 1480, 1568, 1661, 1760, 1865, 2093, 2217, 2349, 2490, 2637,
+    2794, 2960, 3136, 3322, 3520, 3729, 4186, 4435, 4699, 4980, 5274, 5588, 5920};
+
+ListWindow TagWindow(const Selector& s) {
+  ListWindow win;
+  win.top = 3;
+  win.left = 27;
+  win.right = 78;
+  win.rows = s.Visible();
+  win.frameStyle = s.style[kFrameStyle];
+  win.fillAttr = s.colour[kTagColor];
+  win.frameAttr = s.colour[kTagFrameColor];
+  win.titleAttr = s.colour[kLabelColor];
+  win.shadowAttr = s.colour[kWindowColor];
+  return win;
+}
+
+ListLook TagListLook(const Selector& s, int hotMarker) {
+  ListLook look;
+  look.normalAttr = s.colour[kTagColor];
+  look.highlightAttr = s.colour[kBarColor];
+  look.visibleRows = s.Visible();
+  look.hotMarker = hotMarker;
+  look.hotAttr = s.listHot;
+  look.hotCurrentAttr = s.barHot;
+  look.wrap = s.Param(kWrapLists) != 0;
+  return look;
+}
+
+namespace {
+
+ScrollBar TagScrollBar(const Selector& s) {
+  return TagWindow(s).Bar({s.style[kUpArrowChar], s.style[kDownArrowChar], s.style[kTrackChar],
+                           s.style[kThumbChar], s.colour[kArrowColor], s.colour[kTrackColor],
+                           s.colour[kThumbColor]});
+}
+
+ScrollPosition Position(const Selector& s) { return {s.tags.count, s.current, s.top}; }
+
+// Sounds the tone of a track row; with Scroll Lock on the frequency is shown
+// on row R - 1 from column 72.
+void RowTone(Selector& s, int trackRow) {
+  int i = std::clamp(trackRow - 5, 0, int(kScrollTones.size()) - 1);
+  int f = kScrollTones[size_t(i)];
+  Tone(s.con, f);
+  if (!s.con.Shift().scrollLock) return;
+  int row = s.con.Rows() - 1;
+  s.con.WriteText(row, 72, std::string(8, ' '), 15);
+  s.con.WriteText(row, 72, std::to_string(f), 15);
+}
+
+}  // namespace
+
+void DrawScrollBar(Selector& s) { TagScrollBar(s).Draw(s.con, Position(s), s.lastPct); }
+
+// The command loop and the commands call this after the highlight was moved
+// by a key, a click on a tagline or a command.
+void UpdateThumb(Selector& s, bool force) {
+  TagScrollBar(s).UpdateThumb(s.con, Position(s), s.lastPct, force);
+}
+
+bool ScrollBarClick(Selector& s, int row, int col) {
+  ScrollPosition pos = Position(s);
+  ScrollBarHooks hooks;
+  hooks.showList = [&] {
+    s.current = pos.current;
+    s.top = pos.top;
+    CallPicker(s, kPickDisplayOnly);
+  };
+  if (s.soundOn) hooks.tone = [&](int trackRow) { RowTone(s, trackRow); };
+  bool took = TagScrollBar(s).Click(s.con, row, col, pos, s.lastPct, hooks);
+  s.current = pos.current;
+  s.top = pos.top;
+  if (took) s.redraw = true;
+  return took;
+}
+
+}  // namespace ql3
