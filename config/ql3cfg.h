@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config.h"
+#include "crayola.h"
 #include "console.h"
 #include "home.h"
 #include "pictureslots.h"
@@ -61,6 +62,7 @@ struct CfgProgram {
   int paramsFocus = 1;
   int mouseFocus = 1;
   int announcedLeft = 0;  // the left-handed setting last announced
+  CrayolaMemory crayola;
 };
 
 // ---- start-up and the main menu (startup.cpp, mainmenu.cpp, logo.cpp) ----

@@ -36,8 +36,8 @@ void TestTrack(CfgProgram& p) {
   int current = 1, top = 1, event = int(kTrack.size());
   for (;;) {
     int row = kFirstRow, col = kFirstCol;
-    LISTPICK(con, st, kTrack, current, top, event, p.ui.accent, p.ui.barItem, kRows, row, col, 0, 0,
-             0, 0);
+    const ListLook look{p.ui.accent, p.ui.barItem, kRows, 0, 0, 0, false};
+    LISTPICK(con, st, kTrack, current, top, event, look, row, col);
     if (event == kMouseDoubleClick || event == kMouseSecondary || event == key::kEsc) break;
     event = 0;
   }
