@@ -31,7 +31,7 @@ void ReadList(CfgProgram& p) {
   const std::string& home = p.files.home.home;
   for (const std::string& name : ListMatches(GalleryPattern(home, p.adapter))) {
     std::string path = name.find('/') == std::string::npos ? home + name : name;
-    auto head = ReadBytesAt(path, 0, kTitleWidth);
+    auto head = ReadBytesAt(path, 1, kTitleWidth);
     m.gallery.push_back({path, PadTo(head ? *head : std::string(), kTitleWidth)});
   }
 }
@@ -60,6 +60,7 @@ struct GalleryView {
 };
 
 void ShowList(GalleryView& g) {
+  g.st.count = int(g.titles.size());
   int event = kPickDisplayOnly, row = g.win.ListRow(), col = g.win.ListCol();
   LISTPICK(g.p.con, g.st, g.titles, g.current, g.top, event, g.look, row, col);
   g.Bar().UpdateThumb(g.p.con, g.Position(), g.lastPct, true);
