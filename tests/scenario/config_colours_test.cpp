@@ -158,6 +158,23 @@ TEST_F(CfgColours, PaletteStepKeptWithEnterIsSavedAfterYes) {
   EXPECT_EQ(CfgByte(kSet1Dac + 5), 42);  // its blue unchanged
 }
 
+TEST_F(CfgColours, HeldStepButtonRepeatsUntilReleased) {
+  WriteConfig();
+  hb_->Keys("tp");
+  hb_->Wait(10);                    // the menu's pause after a letter
+  hb_->Press(19, 14, kButtonLeft);  // red's up button, held about 0.3 s
+  hb_->Wait(6);
+  hb_->Release(19, 14);
+  hb_->Key(key::kEnter);
+  hb_->Key(key::kEsc);
+  hb_->Keys("y");
+  hb_->Key(key::kEsc);
+  EXPECT_EQ(Run(), 0);
+  // A step at once, then one every 128 ms while held.
+  EXPECT_GE(CfgByte(kSet1Dac), 2);
+  EXPECT_LE(CfgByte(kSet1Dac), 4);
+}
+
 TEST_F(CfgColours, EgaLevelsComeFromThePaletteBitsAndWrap) {
   WriteConfig();
   hb_->Keys("tp");
