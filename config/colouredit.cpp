@@ -14,7 +14,8 @@ namespace ql3 {
 namespace {
 
 constexpr int kItemsArea = 1, kFgArea = 2, kBgArea = 3, kPreviewArea = 4;
-const char kStyleHelp[] = "  <sp>/click '>': cycle through styles  (Shift/sp Shift/Click: cycle bkwrd)  ";
+const char kStyleHelp[] =
+    "  <sp>/click '>': cycle through styles  (Shift/sp Shift/Click: cycle bkwrd)  ";
 const char kQuestion[] = "Crayola parameters have changed.  Save them (Y/N)?";
 
 std::string OtherHelp() {
@@ -28,8 +29,12 @@ struct ColourEdit {
   SetWork w;
 };
 
-const Zone& Area(int a) { return ColourAreas()[size_t(a - 1)]; }
-int Attr(const ColourEdit& e) { return e.p.cfg.Colors[size_t(e.w.set)][size_t(e.w.item)] & 0xFF; }
+const Zone& Area(int a) {
+  return ColourAreas()[size_t(a - 1)];
+}
+int Attr(const ColourEdit& e) {
+  return e.p.cfg.Colors[size_t(e.w.set)][size_t(e.w.item)] & 0xFF;
+}
 
 void DrawPreview(ColourEdit& e) {
   DrawFauxQL(e.p.con, e.p.cfg, e.w.set, e.w.style);
@@ -91,7 +96,8 @@ void StartSet(ColourEdit& e, int set, int item) {
   e.p.cfg.EditedSet = int16_t(e.w.set);
   e.w.snap = TakeSnapshot(e.p.cfg, e.w.set);
   LoadSetPalette(e.p, e.w.set);
-  for (int i = 1; i <= kStyleCount; ++i) e.w.style[size_t(i)] = e.p.cfg.Styles[size_t(e.w.set)][size_t(i)];
+  for (int i = 1; i <= kStyleCount; ++i)
+    e.w.style[size_t(i)] = e.p.cfg.Styles[size_t(e.w.set)][size_t(i)];
   e.w.item = item;
   DrawAll(e);
 }
@@ -174,8 +180,8 @@ int Click(ColourEdit& e, int row, int col) {
     return kKeys[z];
   }
   if (row == 25) {
-    static const int kKeys[] = {0,   '+', '-', key::AltLetter('J'), key::kUp, key::kDown,
-                                'P', 'G', key::kEnter, key::kEsc};
+    static const int kKeys[] = {0,          '+', '-', key::AltLetter('J'), key::kUp,
+                                key::kDown, 'P', 'G', key::kEnter,         key::kEsc};
     return kKeys[FindZone(ColourBottomLine(), row, col)];
   }
   switch (FindZone(ColourAreas(), row, col)) {
@@ -194,7 +200,8 @@ int Click(ColourEdit& e, int row, int col) {
       if (item != 0) SelectItem(e, item);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return 0;
 }
@@ -216,23 +223,43 @@ void ColourEditor(CfgProgram& p) {
     int k = ReadKey(p.con, p.rd);
     if (k == kMousePrimary) k = Click(e, p.rd.row, p.rd.col);
     switch (k) {
-      case key::kUp: Step(e, -1); break;
-      case key::kDown: Step(e, 1); break;
+      case key::kUp:
+        Step(e, -1);
+        break;
+      case key::kDown:
+        Step(e, 1);
+        break;
       case key::kHome:
       case key::kPgUp:
-        if (e.w.focus == kItemsArea) SelectItem(e, 1); else SetColour(e, e.w.focus, 0);
+        if (e.w.focus == kItemsArea)
+          SelectItem(e, 1);
+        else
+          SetColour(e, e.w.focus, 0);
         break;
       case key::kEnd:
       case key::kPgDn:
-        if (e.w.focus == kItemsArea) SelectItem(e, kColourItemCount); else SetColour(e, e.w.focus, 15);
+        if (e.w.focus == kItemsArea)
+          SelectItem(e, kColourItemCount);
+        else
+          SetColour(e, e.w.focus, 15);
         break;
       case key::kTab:
-      case key::kRight: Focus(e, e.w.focus + 1); break;
+      case key::kRight:
+        Focus(e, e.w.focus + 1);
+        break;
       case key::kShiftTab:
-      case key::kLeft: Focus(e, e.w.focus - 1); break;
-      case ' ': Cycle(e, p.con.Shift().shift); break;
-      case '+': ChangeSet(e, e.w.set + 1); break;
-      case '-': ChangeSet(e, e.w.set - 1); break;
+      case key::kLeft:
+        Focus(e, e.w.focus - 1);
+        break;
+      case ' ':
+        Cycle(e, p.con.Shift().shift);
+        break;
+      case '+':
+        ChangeSet(e, e.w.set + 1);
+        break;
+      case '-':
+        ChangeSet(e, e.w.set - 1);
+        break;
       case 'P':
         if (p.egaClass || p.vgaClass) {
           PaletteEditor(p, e.w);

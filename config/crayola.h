@@ -30,9 +30,9 @@ struct GalleryEntry {
 
 // What the colour editor keeps between visits in one run.
 struct CrayolaMemory {
-  int item = 1;             // the current item of the next visit
-  int repeatMs = 128;       // the palette editor's auto-repeat delay
-  bool galleryRead = false; // the gallery list is read once per run
+  int item = 1;              // the current item of the next visit
+  int repeatMs = 128;        // the palette editor's auto-repeat delay
+  bool galleryRead = false;  // the gallery list is read once per run
   std::vector<GalleryEntry> gallery;
 };
 
@@ -40,7 +40,7 @@ struct CrayolaMemory {
 struct SetWork {
   int set = 1;
   int item = 1;
-  int focus = 1;  // area 1 items, 2 foreground, 3 background
+  int focus = 1;                             // area 1 items, 2 foreground, 3 background
   std::array<int, kStyleCount + 1> style{};  // working style values
   SetSnapshot snap;
 };
@@ -77,7 +77,7 @@ void SetPreviewPointer(Console& con, int ch, int colour);
 // ---- the tools ----
 void PaletteEditor(CfgProgram& p, SetWork& w);  // paletteedit.cpp
 // Returns true when a file was loaded.
-bool Gallery(CfgProgram& p, SetWork& w);        // gallery.cpp
+bool Gallery(CfgProgram& p, SetWork& w);  // gallery.cpp
 std::string GalleryPattern(const std::string& home, int adapter);
 
 // The colour editor (colouredit.cpp).

@@ -44,7 +44,8 @@ void DrawFauxQL(Console& con, const ConfigRecord& cfg, int set,
   // List rows.
   for (int r = 10; r <= 18; ++r) con.WriteText(r, 49, std::string(22, ' '), col(6));
   con.WriteText(9, 49, kHighlighted, col(7));
-  for (int i = 0; i < 4; ++i) con.WriteText(kSampleRows[i], 49, std::string(kSamples[i], 22), col(6));
+  for (int i = 0; i < 4; ++i)
+    con.WriteText(kSampleRows[i], 49, std::string(kSamples[i], 22), col(6));
   con.WriteText(12, 49, "Please edit this tag! ", col(8));
   // Scroll bar.
   con.WriteChar(9, 71, style[kUpArrowChar] & 0xFF, col(9));

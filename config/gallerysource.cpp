@@ -13,23 +13,19 @@
 
 namespace ql3 {
 
+const std::array<const char*, 15> kGalleryItemKeys = {
+    "WindowColor", "MenuColor",    "MenuHotColor", "TagFrameColor", "LabelColor",
+    "TagColor",    "BarColor",     "EditColor",    "ArrowColor",    "TrackColor",
+    "ThumbColor",  "MessageColor", "PromptColor",  "StatusColor",   "PointerColor"};
+
 namespace {
 
-const char* const kItems[] = {"WindowColor", "MenuColor",    "MenuHotColor", "TagFrameColor",
-                              "LabelColor",  "TagColor",     "BarColor",     "EditColor",
-                              "ArrowColor",  "TrackColor",   "ThumbColor",   "MessageColor",
-                              "PromptColor", "StatusColor",  "PointerColor"};
+const char* const* const kItems = kGalleryItemKeys.data();
 const char* const kStyles[] = {"FrameStyle",  "ThumbChar",     "TrackChar",
                                "UpArrowChar", "DownArrowChar", "PointerChar"};
-const char* const kColourNames[] = {"black",    "blue",      "green",      "cyan",
-                                    "red",      "magenta",   "brown",      "grey",
-                                    "darkgrey", "lightblue", "lightgreen", "lightcyan",
-                                    "lightred", "pink",      "yellow",     "white"};
-constexpr int kFactoryEga[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-constexpr int kFactoryDac[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-                                    {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-                                    {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-                                    {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
+const char* const kColourNames[] = {
+    "black",    "blue",      "green",      "cyan",      "red",      "magenta", "brown",  "grey",
+    "darkgrey", "lightblue", "lightgreen", "lightcyan", "lightred", "pink",    "yellow", "white"};
 
 int IndexOf(const char* const* names, int n, const std::string& s) {
   for (int i = 0; i < n; ++i)
@@ -41,7 +37,8 @@ int IndexOf(const char* const* names, int n, const std::string& s) {
 int ColourOf(const std::string& s) {
   int i = IndexOf(kColourNames, 16, s);
   if (i >= 0) return i;
-  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 2) return -1;
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 2)
+    return -1;
   int v = std::stoi(s);
   return v <= 15 ? v : -1;
 }
@@ -60,9 +57,11 @@ std::optional<std::string> CompileGallery(const std::string& text, std::string* 
   styles.fill(-1);
   std::array<int, 16> ega{};
   std::array<std::array<int, 3>, 16> dac{};
-  for (int e = 0; e < 16; ++e) {
-    ega[size_t(e)] = kFactoryEga[e];
-    for (int c = 0; c < 3; ++c) dac[size_t(e)][size_t(c)] = kFactoryDac[e][c];
+  ConfigRecord factory;
+  FactoryConfig(factory, true);
+  for (size_t e = 0; e < 16; ++e) {
+    ega[e] = factory.EgaPalette[1][e];
+    for (size_t c = 0; c < 3; ++c) dac[e][c] = factory.DacPalette[1][e][c + 1];
   }
   std::istringstream lines(text);
   std::string line;
@@ -90,7 +89,8 @@ std::optional<std::string> CompileGallery(const std::string& text, std::string* 
       items[size_t(i)] = b * 16 + f;
     } else if (int s = IndexOf(kStyles, 6, key); s >= 0) {
       int v = 0;
-      if (!Number(in, s == 0 ? 10 : 255, v)) return fail("a style is a number (frame 0-10, characters 0-255)");
+      if (!Number(in, s == 0 ? 10 : 255, v))
+        return fail("a style is a number (frame 0-10, characters 0-255)");
       styles[size_t(s)] = v;
     } else if (key == "ega") {
       for (int e = 0; e < 16; ++e)

@@ -9,10 +9,7 @@ namespace {
 
 std::string Items(const std::string& colour) {
   std::string s;
-  for (const char* item : {"WindowColor", "MenuColor", "MenuHotColor", "TagFrameColor", "LabelColor",
-                           "TagColor", "BarColor", "EditColor", "ArrowColor", "TrackColor",
-                           "ThumbColor", "MessageColor", "PromptColor", "StatusColor",
-                           "PointerColor"})
+  for (const char* item : kGalleryItemKeys)
     s += std::string(item) + " " + colour + "\n";
   return s;
 }

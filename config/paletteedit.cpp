@@ -22,7 +22,7 @@ struct PaletteEdit {
   PaletteEdit(CfgProgram& prog, SetWork& work) : p(prog), w(work) {}
   CfgProgram& p;
   SetWork& w;
-  int e = 0;            // screen colour
+  int e = 0;  // screen colour
   int control = kRedCtl;
   std::array<int, 4> level{};  // [1..3]
   std::vector<uint8_t> grid;   // the picture's grid, brackets drawn over it
@@ -39,7 +39,9 @@ void DrawLevels(PaletteEdit& s) {
     s.p.con.WriteText(21, 2 + 8 * c, TwoDigits(s.level[size_t(c)]), c == s.control ? 15 : 7);
 }
 
-void Message(PaletteEdit& s, const char* text) { s.p.con.WriteText(23, 32, text, 15); }
+void Message(PaletteEdit& s, const char* text) {
+  s.p.con.WriteText(23, 32, text, 15);
+}
 
 void LoadLevels(PaletteEdit& s) {
   const size_t n = size_t(s.w.set), e = size_t(s.e);
@@ -49,7 +51,10 @@ void LoadLevels(PaletteEdit& s) {
     int v = s.p.cfg.EgaPalette[n][e];
     for (int c = 1; c <= 3; ++c) {
       int both = kLevelBits[c][3];
-      s.level[size_t(c)] = (v & both) == both ? 3 : (v & kLevelBits[c][2]) ? 2 : (v & kLevelBits[c][1]) ? 1 : 0;
+      s.level[size_t(c)] = (v & both) == both       ? 3
+                           : (v & kLevelBits[c][2]) ? 2
+                           : (v & kLevelBits[c][1]) ? 1
+                                                    : 0;
     }
   }
   Console& con = s.p.con;
@@ -136,8 +141,8 @@ void HeldStep(PaletteEdit& s, int d) {
 // A primary click; the key it stands for (0 when handled here).
 int Click(PaletteEdit& s, int row, int col) {
   if (row == 25) {
-    static const int kKeys[] = {0,   key::kLeft, key::kUp, key::kDown, key::kRight, key::kTab,
-                                '+', '-',        key::kEnter, key::kEsc};
+    static const int kKeys[] = {0,         key::kLeft, key::kUp, key::kDown,  key::kRight,
+                                key::kTab, '+',        '-',      key::kEnter, key::kEsc};
     return kKeys[FindZone(PaletteBottomLine(), row, col)];
   }
   for (int e = 0; e < 16; ++e)
@@ -154,15 +159,24 @@ int Click(PaletteEdit& s, int row, int col) {
 
 int Move(int e, int k) {
   switch (k) {
-    case key::kLeft: return (e + 15) % 16;
-    case key::kRight: return (e + 1) % 16;
-    case key::kUp: return e >= 4 ? e - 4 : e;
-    case key::kDown: return e <= 11 ? e + 4 : e;
-    case key::kHome: return e / 4 * 4;
-    case key::kEnd: return e / 4 * 4 + 3;
-    case key::kPgUp: return e % 4;
-    case key::kPgDn: return 12 + e % 4;
-    default: return -1;
+    case key::kLeft:
+      return (e + 15) % 16;
+    case key::kRight:
+      return (e + 1) % 16;
+    case key::kUp:
+      return e >= 4 ? e - 4 : e;
+    case key::kDown:
+      return e <= 11 ? e + 4 : e;
+    case key::kHome:
+      return e / 4 * 4;
+    case key::kEnd:
+      return e / 4 * 4 + 3;
+    case key::kPgUp:
+      return e % 4;
+    case key::kPgDn:
+      return 12 + e % 4;
+    default:
+      return -1;
   }
 }
 
@@ -193,15 +207,32 @@ void PaletteEditor(CfgProgram& p, SetWork& w) {
     if (to >= 0 && to != s.e) SelectColour(s, to);
     switch (k) {
       case key::kTab:
-      case ' ': SetControl(s, s.control + 1); break;
-      case key::kShiftTab: SetControl(s, s.control - 1); break;
-      case 'R': SetControl(s, 1); break;
-      case 'G': SetControl(s, 2); break;
-      case 'B': SetControl(s, 3); break;
-      case 'I': SetControl(s, 4); break;
-      case '+': StepControl(s, 1, con.Shift().shift); break;
-      case '-': StepControl(s, -1, con.Shift().shift); break;
-      default: break;
+      case ' ':
+        SetControl(s, s.control + 1);
+        break;
+      case key::kShiftTab:
+        SetControl(s, s.control - 1);
+        break;
+      case 'R':
+        SetControl(s, 1);
+        break;
+      case 'G':
+        SetControl(s, 2);
+        break;
+      case 'B':
+        SetControl(s, 3);
+        break;
+      case 'I':
+        SetControl(s, 4);
+        break;
+      case '+':
+        StepControl(s, 1, con.Shift().shift);
+        break;
+      case '-':
+        StepControl(s, -1, con.Shift().shift);
+        break;
+      default:
+        break;
     }
   }
   con.RestoreScreen(saved);

@@ -11,22 +11,34 @@ namespace {
 
 const std::vector<int> kFrames{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 // Up and down arrow, pair after pair.
-const std::vector<int> kArrows{24,  25,  30, 31, 43,  45,  85,  68, 244, 245, 174, 175, 36, 157, 155,
-                               36,  48,  236, 224, 234, 11, 12, 12,  11,  218, 192, 5,   6,  71, 82};
+const std::vector<int> kArrows{24, 25, 30,  31,  43,  45, 85, 68, 244, 245, 174, 175, 36, 157, 155,
+                               36, 48, 236, 224, 234, 11, 12, 12, 11,  218, 192, 5,   6,  71,  82};
 const std::vector<int> kTracks{176, 177, 178, 219, 250, 249, 254, 240, 3, 4, 5, 6, 11, 12};
 const std::vector<int> kThumbs{1, 2, 225, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 29};
-const std::vector<int> kPointers{0,  1,  2,  3,  4,   5,   6,   7,   8,  9,   11,  12,  13,  14,  15,
-                                 24, 30, 18, 29, 127, 225, 236, 36, 197, 251, 155, 240, 239, 253, 254};
+const std::vector<int> kPointers{0,   1,   2,  3,   4,   5,   6,   7,   8,   9,
+                                 11,  12,  13, 14,  15,  24,  30,  18,  29,  127,
+                                 225, 236, 36, 197, 251, 155, 240, 239, 253, 254};
 
 // The list of an item and the style it sets (for the arrows: the up arrow).
 const std::vector<int>* ListOf(int item, int& which) {
   switch (item) {
-    case 4: which = kFrameStyle; return &kFrames;
-    case 9: which = kUpArrowChar; return &kArrows;
-    case 10: which = kTrackChar; return &kTracks;
-    case 11: which = kThumbChar; return &kThumbs;
-    case 15: which = kPointerChar; return &kPointers;
-    default: return nullptr;
+    case 4:
+      which = kFrameStyle;
+      return &kFrames;
+    case 9:
+      which = kUpArrowChar;
+      return &kArrows;
+    case 10:
+      which = kTrackChar;
+      return &kTracks;
+    case 11:
+      which = kThumbChar;
+      return &kThumbs;
+    case 15:
+      which = kPointerChar;
+      return &kPointers;
+    default:
+      return nullptr;
   }
 }
 

@@ -23,11 +23,9 @@ void Downs(RecordingBackend* hb, int n) {
 // A gallery file from a small source: every item `attr`, the given styles.
 std::string GalleryFile(int attr, const std::string& styles) {
   std::string src = "title Test Set\n";
-  for (const char* item : {"WindowColor", "MenuColor", "MenuHotColor", "TagFrameColor", "LabelColor",
-                           "TagColor", "BarColor", "EditColor", "ArrowColor", "TrackColor",
-                           "ThumbColor", "MessageColor", "PromptColor", "StatusColor",
-                           "PointerColor"})
-    src += std::string(item) + " " + std::to_string(attr & 15) + " on " + std::to_string(attr >> 4) + "\n";
+  for (const char* item : kGalleryItemKeys)
+    src += std::string(item) + " " + std::to_string(attr & 15) + " on " +
+           std::to_string(attr >> 4) + "\n";
   src += "dac 1 10 20 30\n" + styles;
   std::string error;
   auto bytes = CompileGallery(src, &error);
@@ -41,16 +39,15 @@ const char kStyles[] =
 TEST_F(CfgColours, ForegroundStepRecoloursHotLettersAndPlusAsksBeforeTheNextSet) {
   WriteConfig();
   hb_->Keys("t");
-  Downs(hb_, 2);            // item 3, the menu's hot letters
-  hb_->Key(key::kTab);      // foreground column
-  hb_->Key(key::kDown);     // 116 -> 117
+  Downs(hb_, 2);         // item 3, the menu's hot letters
+  hb_->Key(key::kTab);   // foreground column
+  hb_->Key(key::kDown);  // 116 -> 117
   hb_->Keys("+y");
-  hb_->Key(key::kEsc);      // set 2 is unchanged: no question
+  hb_->Key(key::kEsc);  // set 2 is unchanged: no question
   hb_->Key(key::kEsc);
   EXPECT_EQ(Run(), 0);
-  EXPECT_TRUE(hb_->LastShown([](const Screen& s) {
-    return s.Get(6, 47).attr == 117 && s.Get(6, 68).attr == 117;
-  }));
+  EXPECT_TRUE(hb_->LastShown(
+      [](const Screen& s) { return s.Get(6, 47).attr == 117 && s.Get(6, 68).attr == 117; }));
   EXPECT_TRUE(Showed(25, kQuestion));
   EXPECT_EQ(CfgByte(kSet1 + 2), 117);
   EXPECT_EQ(CfgByte(kPosEditedSet), 2);
@@ -61,12 +58,12 @@ TEST_F(CfgColours, NoPutsTheSetBackAndEscWithoutChangeAsksNothing) {
   const std::string before = ReadRaw("QL30.CFG");
   hb_->Keys("t");
   hb_->Key(key::kTab);
-  hb_->Key(key::kTab);      // background column
-  hb_->Key(key::kEnd);      // window colour 31 -> 0xF0 | 15
+  hb_->Key(key::kTab);  // background column
+  hb_->Key(key::kEnd);  // window colour 31 -> 0xF0 | 15
   hb_->Key(key::kEsc);
   hb_->Keys("n");
   hb_->Keys("t");
-  hb_->Key(' ');            // item 1 has no styles
+  hb_->Key(' ');  // item 1 has no styles
   hb_->Key(key::kEsc);
   hb_->Key(key::kEsc);
   EXPECT_EQ(Run(), 0);
@@ -84,12 +81,43 @@ struct StyleCase {
 
 TEST_F(CfgColours, SpaceCyclesTheStyleLists) {
   const StyleCase cases[] = {
-      {"arrows wrap forward", 9, false, {0, 2, 2, 176, 71, 82, 0}, kUpArrowChar, 24, kDownArrowChar, 25},
-      {"arrows wrap backward", 9, true, {0, 2, 2, 176, 24, 25, 0}, kUpArrowChar, 71, kDownArrowChar, 82},
-      {"arrow pair found by its up arrow", 9, false, {0, 2, 2, 176, 43, 99, 0}, kUpArrowChar, 85, kDownArrowChar, 68},
-      {"pointer not in the list starts at choice 1", 15, false, {0, 2, 2, 176, 24, 25, 200}, kPointerChar, 0},
+      {"arrows wrap forward",
+       9,
+       false,
+       {0, 2, 2, 176, 71, 82, 0},
+       kUpArrowChar,
+       24,
+       kDownArrowChar,
+       25},
+      {"arrows wrap backward",
+       9,
+       true,
+       {0, 2, 2, 176, 24, 25, 0},
+       kUpArrowChar,
+       71,
+       kDownArrowChar,
+       82},
+      {"arrow pair found by its up arrow",
+       9,
+       false,
+       {0, 2, 2, 176, 43, 99, 0},
+       kUpArrowChar,
+       85,
+       kDownArrowChar,
+       68},
+      {"pointer not in the list starts at choice 1",
+       15,
+       false,
+       {0, 2, 2, 176, 24, 25, 200},
+       kPointerChar,
+       0},
       {"frame 10 wraps to 0", 4, false, {0, 10, 2, 176, 24, 25, 0}, kFrameStyle, 0},
-      {"frame out of range backward gives the last", 4, true, {0, 77, 2, 176, 24, 25, 0}, kFrameStyle, 10},
+      {"frame out of range backward gives the last",
+       4,
+       true,
+       {0, 77, 2, 176, 24, 25, 0},
+       kFrameStyle,
+       10},
       {"track", 10, false, {0, 2, 2, 12, 24, 25, 0}, kTrackChar, 176},
       {"thumb backward", 11, true, {0, 2, 1, 176, 24, 25, 0}, kThumbChar, 29},
   };
@@ -115,10 +143,10 @@ TEST_F(CfgColours, SpaceCyclesTheStyleLists) {
 TEST_F(CfgColours, ClicksSelectItemsThroughThePreviewAndActAsKeys) {
   WriteConfig();
   hb_->Keys("t");
-  hb_->Click(6, 60);        // a hot letter of the preview: item 3
-  hb_->Click(4, 40);        // row 4: focus the foreground column
-  hb_->Click(6 + 14, 32);   // foreground 14
-  hb_->Click(25, 54);       // Enter
+  hb_->Click(6, 60);       // a hot letter of the preview: item 3
+  hb_->Click(4, 40);       // row 4: focus the foreground column
+  hb_->Click(6 + 14, 32);  // foreground 14
+  hb_->Click(25, 54);      // Enter
   hb_->Key(key::kEsc);
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(CfgByte(kSet1 + 2), 0x70 | 14);
@@ -127,11 +155,11 @@ TEST_F(CfgColours, ClicksSelectItemsThroughThePreviewAndActAsKeys) {
 TEST_F(CfgColours, PaletteEditorStepsRedAndEscPutsItBack) {
   WriteConfig();
   hb_->Keys("tp");
-  hb_->Key(key::kRight);    // colour 1
+  hb_->Key(key::kRight);  // colour 1
   hb_->Keys("+");
   hb_->Key(key::kEnter);
   hb_->Keys("p");
-  hb_->Key(key::kLeft);     // colour 0
+  hb_->Key(key::kLeft);  // colour 0
   hb_->Keys("b+");
   hb_->Key(key::kEsc);
   hb_->Key(key::kEsc);
@@ -179,9 +207,9 @@ TEST_F(CfgColours, EgaLevelsComeFromThePaletteBitsAndWrap) {
   WriteConfig();
   hb_->Keys("tp");
   for (int i = 0; i < 6; ++i) hb_->Key(key::kRight);  // colour 6: value 20 = red 2, green 1
-  hb_->Keys("+");                                      // red 3: 36 | 16
-  hb_->Key(key::kRight);                               // colour 7: value 7, red 2
-  hb_->Keys("++");                                     // red 3, then wraps to 0
+  hb_->Keys("+");                                     // red 3: 36 | 16
+  hb_->Key(key::kRight);                              // colour 7: value 7, red 2
+  hb_->Keys("++");                                    // red 3, then wraps to 0
   hb_->Key(key::kEnter);
   hb_->Key(key::kEsc);
   hb_->Keys("y");
@@ -245,8 +273,8 @@ TEST_F(CfgColours, LoadedGalleryIsKeptWithoutAsking) {
   WriteRaw("TSTSET7.GAL", GalleryFile(0x4E, kStyles));
   hb_->Keys("tg");
   hb_->Key(key::kEnter);
-  hb_->Key(key::kEsc);      // the gallery
-  hb_->Key(key::kEsc);      // the colour editor: nothing to ask
+  hb_->Key(key::kEsc);  // the gallery
+  hb_->Key(key::kEsc);  // the colour editor: nothing to ask
   hb_->Key(key::kEsc);
   EXPECT_EQ(Run(), 0);
   EXPECT_FALSE(Showed(25, kQuestion));
@@ -280,8 +308,8 @@ TEST_F(CfgColours, GalleryFilesOfTheWrongLengthChangeNothing) {
     WriteRaw("BADSET7.GAL", GalleryFile(0x4E, kStyles).substr(0, std::min(length, size_t(116))) +
                                 std::string(length > 116 ? length - 116 : 0, 'x'));
     hb_->Keys("tg");
-    hb_->Key(key::kEnter);    // the tone; the gallery closes
-    hb_->Key(key::kEsc);      // the colour editor
+    hb_->Key(key::kEnter);  // the tone; the gallery closes
+    hb_->Key(key::kEsc);    // the colour editor
     hb_->Key(key::kEsc);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(ReadRaw("QL30.CFG"), before);
@@ -305,8 +333,8 @@ TEST_F(CfgColours, ManyGalleryFilesScroll) {
 TEST_F(CfgColours, NoGalleryFilesGiveTheNoticeOnce) {
   WriteConfig();
   hb_->Keys("tg");
-  hb_->Key(key::kEnter);    // ends the notice
-  hb_->Keys("g");           // at once back
+  hb_->Key(key::kEnter);  // ends the notice
+  hb_->Keys("g");         // at once back
   hb_->Key(key::kEsc);
   hb_->Key(key::kEsc);
   EXPECT_EQ(Run(), 0);
@@ -331,7 +359,7 @@ TEST_F(CfgColours, OutOfRangeBytesNeverBreakTheEditor) {
   const std::string before = ReadRaw("QL30.CFG");
   hb_->Keys("t");
   hb_->Key(key::kEnd);
-  hb_->Key(' ');            // pointer 255 -> choice 1
+  hb_->Key(' ');  // pointer 255 -> choice 1
   hb_->Keys("p");
   hb_->Key(key::kEsc);
   hb_->Key(key::kEsc);
