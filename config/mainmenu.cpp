@@ -37,7 +37,7 @@ void MainMenu(CfgProgram& p) {
     switch (choice) {
       case kMenuEsc:
       case kMenuFarewell:
-        SaveConfig(p.files.cfg, p.image, p.cfg, p.egaClass || p.vgaClass, p.vgaClass);
+        SaveConfig(p.files.cfg, p.image, p.cfg, p.display.egaClass || p.display.vgaClass, p.display.vgaClass);
         return;
       case kMenuLogo:
         NextLogo(p);
@@ -51,7 +51,7 @@ void MainMenu(CfgProgram& p) {
         ColourEditor(p);
         break;
       case kMenuMouse:
-        if (!p.mousePresent) continue;
+        if (!p.display.mousePresent) continue;
         p.slots.Show(p.con, kSlotMouse);
         MouseEditor(p);
         break;

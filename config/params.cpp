@@ -3,8 +3,7 @@
 #include <string>
 
 #include "bottomline.h"
-#include "ctlarrow.h"
-#include "lineedit.h"
+#include "field_edit.h"
 #include "ql3cfg.h"
 #include "strutil.h"
 #include "switchwidget.h"
@@ -77,13 +76,9 @@ int EditDirectory(ParamsEdit& e) {
   Console& con = e.p.con;
   for (;;) {
     con.MovePointer(kFieldRow, 75);
-    int length = 0, exitCode = 0, row = kFieldRow, col = kFieldCol, clears = 0;
-    LINEEDIT(con, e.dir, length, exitCode, 0, 0, e.p.ui.field, e.p.ui.accent, row, col,
-             e.cursorCol, clears);
-    if (exitCode == key::kCtrlLeft || exitCode == key::kCtrlRight) {
-      CTLARROW(exitCode, kFieldCol, e.cursorCol, e.dir);
-      continue;
-    }
+    int length = 0, row = kFieldRow, col = kFieldCol;
+    const FieldLook look{kFieldRow, kFieldCol, e.p.ui.accent, e.p.ui.field, 0};
+    int exitCode = EditWithWordMotion(con, e.dir, length, look, e.cursorCol, row, col);
     std::string clean = CleanDirectory(e.dir);
     if (!clean.empty() && Exists(clean)) {
       e.dir = PadTo(clean, kTagDirectoryWidth);

@@ -12,6 +12,7 @@
 #include "config.h"
 #include "crayola.h"
 #include "console.h"
+#include "display_setup.h"
 #include "home.h"
 #include "pictureslots.h"
 #include "readkey.h"
@@ -41,15 +42,10 @@ struct CfgProgram {
   CfgOption option = CfgOption::kNone;
   ConfigImage image{};
   ConfigRecord cfg;
-  int adapter = 0;
-  bool egaClass = false, vgaClass = false;
-  int maxLevel = 0;  // palette levels: 3 EGA-class, 63 VGA-class
+  DisplayState display;  // adapter, class, mouse and palette kept for the end
+  int maxLevel = 0;      // palette levels: 3 EGA-class, 63 VGA-class
   bool bw = false, hib = false;
-  bool mousePresent = false;
   bool blinkingOff = false;
-  std::vector<uint8_t> savedMouse;
-  std::array<uint8_t, 17> savedPalette{};
-  std::array<std::array<int, 3>, 16> savedDac{};
   UiColours ui;
   PictureSlots slots{5};
   int logoCount = 0, logo = 1;

@@ -15,37 +15,19 @@ constexpr long kScreensBytes = 4 * long(kScreenPictureBytes);
 
 std::string NotFound(const std::string& path) { return "QL3CFG - " + path + " file not found"; }
 
-void DetectDisplay(CfgProgram& p) {
+// The options name an adapter type; the class follows from it.
+void Detect(CfgProgram& p) {
   if (p.option == CfgOption::kCga) p.con.ForceAdapter(kAdapterCga);
   if (p.option == CfgOption::kEga) p.con.ForceAdapter(kAdapterEga);
-  p.adapter = p.con.Adapter();
-  p.egaClass = IsEgaClass(p.adapter);
-  p.vgaClass = IsVgaClass(p.adapter);
-  p.maxLevel = p.vgaClass ? 63 : (p.egaClass ? 3 : 0);
-}
-
-void SetUpMouse(CfgProgram& p) {
-  p.mousePresent = p.con.MousePresent();
-  if (!p.mousePresent) return;
-  p.con.SaveMouse(p.savedMouse);
-  p.mousePresent = p.con.ResetMouse();
-}
-
-// The palette in force before the program changes anything.
-void SavePalette(CfgProgram& p) {
-  if (!p.vgaClass) return;
-  p.savedPalette = p.con.ReadPalette();
-  for (int e = 0; e < 16; ++e) {
-    auto& d = p.savedDac[size_t(e)];
-    p.con.GetDac(p.savedPalette[size_t(e)], d[0], d[1], d[2]);
-  }
+  DetectDisplay(p.con, p.display, false, false);
+  p.maxLevel = p.display.vgaClass ? 63 : (p.display.egaClass ? 3 : 0);
 }
 
 void ChooseScheme(CfgProgram& p) {
   if (p.option == CfgOption::kBw || !p.con.ColourScreen()) p.bw = true;
   p.ui = p.bw ? MonochromeScheme() : ColourScheme();
   p.hib = p.option == CfgOption::kHib;
-  if (p.adapter > 2 || p.hib) {
+  if (p.display.adapter > 2 || p.hib) {
     p.con.SetBlinking(false);
     p.blinkingOff = true;
   }
@@ -54,29 +36,29 @@ void ChooseScheme(CfgProgram& p) {
 void StartUp(CfgProgram& p) {
   auto screens = ReadBytesAt(p.files.scr, 1, size_t(kScreensBytes));
   if (screens) p.slots.Fill(kSlotParams, *screens);
-  SetUpMouse(p);
-  DetectDisplay(p);
-  FactoryConfig(p.cfg, p.adapter > 3);
-  SavePalette(p);
+  Detect(p);
+  FactoryConfig(p.cfg, p.display.adapter > 3);
+  SaveColourRegisters(p.con, p.display);
   ChooseScheme(p);
-  LoadConfig(p.files.cfg, p.image, p.cfg, p.egaClass || p.vgaClass, p.vgaClass);
-  if (p.mousePresent) ApplyMouseOptions(p, true);
+  LoadConfig(p.files.cfg, p.image, p.cfg, p.display.egaClass || p.display.vgaClass,
+             p.display.vgaClass);
+  // The mouse is kept for the end, reset and set up as the file says.
+  SetUpMouse(p.con, p.display, p.cfg, 25, 80);
+  if (p.display.mousePresent) ApplyMouseOptions(p, true);
   auto first = ReadBytesAt(p.files.lgo, 1, 1);
   int k = first ? uint8_t((*first)[0]) : 1;
   if (k < 1 || k > p.logoCount) k = 1;
   LoadLogo(p, k);
   p.slots.Show(p.con, kSlotLogo);
   p.con.HideCursor();
-  if (p.mousePresent) p.con.ShowPointer();
+  if (p.display.mousePresent) p.con.ShowPointer();
 }
 
 void End(CfgProgram& p) {
   p.con.ClearScreen();
   p.con.ShowCursor();
-  if (p.mousePresent) {
-    p.con.HidePointer();
-    p.con.RestoreMouse(p.savedMouse);
-  }
+  if (p.display.mousePresent) p.con.HidePointer();
+  RestoreMouseAndPalette(p.con, p.display);
   if (p.blinkingOff) p.con.SetBlinking(true);
 }
 

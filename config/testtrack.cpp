@@ -33,10 +33,13 @@ void TestTrack(CfgProgram& p) {
   con.MouseRange(kFirstRow, kFirstCol, kFirstRow + kRows - 1, kLastCol);
   con.FillBox(kTop, kLeft, kBottom, kRight, p.ui.accent);
   PickerState st;
+  ListLook look;
+  look.normalAttr = p.ui.accent;
+  look.highlightAttr = p.ui.barItem;
+  look.visibleRows = kRows;
   int current = 1, top = 1, event = int(kTrack.size());
   for (;;) {
     int row = kFirstRow, col = kFirstCol;
-    const ListLook look{p.ui.accent, p.ui.barItem, kRows, 0, 0, 0, false};
     LISTPICK(con, st, kTrack, current, top, event, look, row, col);
     if (event == kMouseDoubleClick || event == kMouseSecondary || event == key::kEsc) break;
     event = 0;
