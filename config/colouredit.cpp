@@ -38,7 +38,7 @@ int Attr(const ColourEdit& e) {
 
 void DrawPreview(ColourEdit& e) {
   DrawFauxQL(e.p.con, e.p.cfg, e.w.set, e.w.style);
-  if (e.p.mousePresent)
+  if (e.p.display.mousePresent)
     SetPreviewPointer(e.p.con, e.w.style[kPointerChar],
                       e.p.cfg.Colors[size_t(e.w.set)][kPointerColor]);
 }
@@ -111,8 +111,8 @@ bool Changed(const ColourEdit& e) {
   const size_t n = size_t(e.w.set);
   const ConfigRecord& c = e.p.cfg;
   if (c.Colors[n] != e.w.snap.colours) return true;
-  if ((e.p.egaClass || e.p.vgaClass) && c.EgaPalette[n] != e.w.snap.ega) return true;
-  if (e.p.vgaClass && c.DacPalette[n] != e.w.snap.dac) return true;
+  if ((e.p.display.egaClass || e.p.display.vgaClass) && c.EgaPalette[n] != e.w.snap.ega) return true;
+  if (e.p.display.vgaClass && c.DacPalette[n] != e.w.snap.dac) return true;
   for (int i = 1; i <= kStyleCount; ++i)
     if (e.w.style[size_t(i)] != e.w.snap.styles[size_t(i)]) return true;
   return false;
@@ -208,7 +208,7 @@ int Click(ColourEdit& e, int row, int col) {
 
 void Leave(ColourEdit& e) {
   RestoreStartPalette(e.p);
-  if (e.p.mousePresent) SetPointerChar(e.p, e.p.cfg.MouseOptions[kConfigPointerChar]);
+  if (e.p.display.mousePresent) SetPointerChar(e.p, e.p.cfg.MouseOptions[kConfigPointerChar]);
 }
 
 }  // namespace
@@ -261,7 +261,7 @@ void ColourEditor(CfgProgram& p) {
         ChangeSet(e, e.w.set - 1);
         break;
       case 'P':
-        if (p.egaClass || p.vgaClass) {
+        if (p.display.egaClass || p.display.vgaClass) {
           PaletteEditor(p, e.w);
           DrawAll(e);
         }

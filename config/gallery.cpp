@@ -29,7 +29,7 @@ void ReadList(CfgProgram& p) {
   CrayolaMemory& m = p.crayola;
   m.galleryRead = true;
   const std::string& home = p.files.home.home;
-  for (const std::string& name : ListMatches(GalleryPattern(home, p.adapter))) {
+  for (const std::string& name : ListMatches(GalleryPattern(home, p.display.adapter))) {
     std::string path = name.find('/') == std::string::npos ? home + name : name;
     auto head = ReadBytesAt(path, 1, kTitleWidth);
     m.gallery.push_back({path, PadTo(head ? *head : std::string(), kTitleWidth)});
@@ -101,9 +101,9 @@ bool Load(GalleryView& g) {
   auto at = [&](size_t i) { return int16_t(uint8_t((*bytes)[i])); };
   const size_t n = size_t(g.w.set);
   for (size_t i = 0; i < size_t(kColourItemCount); ++i) p.cfg.Colors[n][i + 1] = at(kBlockAt + i);
-  if (p.egaClass || p.vgaClass)
+  if (p.display.egaClass || p.display.vgaClass)
     for (size_t e = 0; e < kPaletteEntries; ++e) p.cfg.EgaPalette[n][e] = at(kBlockAt + 15 + e);
-  if (p.vgaClass)
+  if (p.display.vgaClass)
     for (size_t e = 0; e < kPaletteEntries; ++e)
       for (size_t c = 1; c <= 3; ++c) p.cfg.DacPalette[n][e][c] = at(kBlockAt + 31 + 3 * e + c - 1);
   for (size_t i = 0; i < size_t(kStyleCount); ++i) {

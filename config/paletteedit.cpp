@@ -45,7 +45,7 @@ void Message(PaletteEdit& s, const char* text) {
 
 void LoadLevels(PaletteEdit& s) {
   const size_t n = size_t(s.w.set), e = size_t(s.e);
-  if (s.p.vgaClass) {
+  if (s.p.display.vgaClass) {
     for (int c = 1; c <= 3; ++c) s.level[size_t(c)] = s.p.cfg.DacPalette[n][e][size_t(c)] & 63;
   } else {
     int v = s.p.cfg.EgaPalette[n][e];
@@ -77,7 +77,7 @@ void SelectColour(PaletteEdit& s, int e) {
 void Store(PaletteEdit& s) {
   const size_t n = size_t(s.w.set), e = size_t(s.e);
   ConfigRecord& cfg = s.p.cfg;
-  if (s.p.vgaClass) {
+  if (s.p.display.vgaClass) {
     auto& d = cfg.DacPalette[n][e];
     for (int c = 1; c <= 3; ++c) d[size_t(c)] = int16_t(s.level[size_t(c)]);
     s.p.con.SetDac(cfg.EgaPalette[n][e] & 63, d[kRed], d[kGreen], d[kBlue]);
@@ -236,7 +236,7 @@ void PaletteEditor(CfgProgram& p, SetWork& w) {
     }
   }
   con.RestoreScreen(saved);
-  if (p.mousePresent) con.ShowPointer();
+  if (p.display.mousePresent) con.ShowPointer();
 }
 
 }  // namespace ql3

@@ -18,8 +18,8 @@ SetSnapshot TakeSnapshot(const ConfigRecord& cfg, int set) {
 
 void RestoreSnapshotPalette(CfgProgram& p, int set, const SetSnapshot& s) {
   const size_t n = size_t(set);
-  if (p.egaClass || p.vgaClass) p.cfg.EgaPalette[n] = s.ega;
-  if (p.vgaClass) p.cfg.DacPalette[n] = s.dac;
+  if (p.display.egaClass || p.display.vgaClass) p.cfg.EgaPalette[n] = s.ega;
+  if (p.display.vgaClass) p.cfg.DacPalette[n] = s.dac;
   LoadSetPalette(p, set);
 }
 
@@ -31,18 +31,15 @@ void RestoreSnapshot(CfgProgram& p, int set, const SetSnapshot& s) {
 }
 
 void LoadSetPalette(CfgProgram& p, int set) {
-  if (!p.egaClass && !p.vgaClass) return;
+  if (!p.display.egaClass && !p.display.vgaClass) return;
   const auto& ega = p.cfg.EgaPalette[size_t(set)];
   for (int e = 0; e < kPaletteEntries; ++e) p.con.SetPaletteRegister(e, ega[size_t(e)] & 63);
-  LoadDacColours(p.con, p.cfg, DisplayClass{p.egaClass, p.vgaClass}, set);
+  LoadDacColours(p.con, p.cfg, p.display.Class(), set);
 }
 
 void RestoreStartPalette(CfgProgram& p) {
-  DisplayState d;
-  d.egaClass = p.egaClass;
-  d.vgaClass = p.vgaClass;
-  d.savedPalette = p.savedPalette;
-  d.savedDac = p.savedDac;
+  DisplayState d = p.display;
+  d.mousePresent = false;  // the mouse stays as it is
   RestoreMouseAndPalette(p.con, d);
 }
 
