@@ -332,6 +332,7 @@ TEST_F(CfgColours, ManyGalleryFilesScroll) {
 
 TEST_F(CfgColours, NoGalleryFilesGiveTheNoticeOnce) {
   WriteConfig();
+  fs::create_directory(Path("DIRSET7.GAL"));  // a directory is no gallery file
   hb_->Keys("tg");
   hb_->Key(key::kEnter);  // ends the notice
   hb_->Keys("g");         // at once back
