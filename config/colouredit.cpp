@@ -111,7 +111,8 @@ bool Changed(const ColourEdit& e) {
   const size_t n = size_t(e.w.set);
   const ConfigRecord& c = e.p.cfg;
   if (c.Colors[n] != e.w.snap.colours) return true;
-  if ((e.p.display.egaClass || e.p.display.vgaClass) && c.EgaPalette[n] != e.w.snap.ega) return true;
+  if ((e.p.display.egaClass || e.p.display.vgaClass) && c.EgaPalette[n] != e.w.snap.ega)
+    return true;
   if (e.p.display.vgaClass && c.DacPalette[n] != e.w.snap.dac) return true;
   for (int i = 1; i <= kStyleCount; ++i)
     if (e.w.style[size_t(i)] != e.w.snap.styles[size_t(i)]) return true;

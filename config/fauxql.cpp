@@ -12,8 +12,9 @@ namespace {
 // Menu bar: hot letters at columns 47, 52, 60, 63 and 68.
 const char kMenu[] = " File Editor  Go Mark Quit  ";
 const int kHotCols[] = {47, 52, 60, 63, 68};
-const char* const kSamples[] = {"Boldly going nowhere.  ", "Tagline? I hardly know!",
-                                "Out of memory: 0 bytes", "Carpe diem, then nap.  "};
+// Our own sample taglines, 22 characters each.
+const char* const kSamples[] = {"Boldly going nowhere. ", "Tagline? I hardly know",
+                                "Out of memory: 0 bytes", "Carpe diem, then nap. "};
 const char kHighlighted[] = "Chocolate: a vegetable";
 const char kStatus[] = " QL.TAG     Tag 1 of 8      ";
 
@@ -45,7 +46,7 @@ void DrawFauxQL(Console& con, const ConfigRecord& cfg, int set,
   for (int r = 10; r <= 18; ++r) con.WriteText(r, 49, std::string(22, ' '), col(6));
   con.WriteText(9, 49, kHighlighted, col(7));
   for (int i = 0; i < 4; ++i)
-    con.WriteText(kSampleRows[i], 49, std::string(kSamples[i], 22), col(6));
+    con.WriteText(kSampleRows[i], 49, kSamples[i], col(6));
   con.WriteText(12, 49, "Please edit this tag! ", col(8));
   // Scroll bar.
   con.WriteChar(9, 71, style[kUpArrowChar] & 0xFF, col(9));

@@ -9,8 +9,7 @@ namespace {
 
 std::string Items(const std::string& colour) {
   std::string s;
-  for (const char* item : kGalleryItemKeys)
-    s += std::string(item) + " " + colour + "\n";
+  for (const char* item : kGalleryItemKeys) s += std::string(item) + " " + colour + "\n";
   return s;
 }
 
@@ -19,17 +18,17 @@ const char kStyles[] =
 
 TEST(GallerySource, LaysOutTitleBlockAndStyles) {
   std::string error;
-  auto bytes = CompileGallery("title Night  # a comment\n" + Items("yellow on 1") +
-                                  "ega 0 1 2 3 4 5 20 7 56 57 58 59 60 61 62 63\ndac 15 1 2 3\n" +
-                                  kStyles,
-                              &error);
+  auto bytes =
+      CompileGallery("title Night  # a comment\n" + Items("yellow on 1") +
+                         "ega 0 1 2 3 4 5 20 7 56 57 58 59 60 61 62 63\ndac 15 1 2 3\n" + kStyles,
+                     &error);
   ASSERT_TRUE(bytes) << error;
   ASSERT_EQ(bytes->size(), kGalleryFileBytes);
   EXPECT_EQ(bytes->substr(0, 31), "Night" + std::string(26, ' '));
-  EXPECT_EQ(uint8_t((*bytes)[31]), 0x1E);            // first item
-  EXPECT_EQ(uint8_t((*bytes)[31 + 15 + 6]), 20);     // EGA entry 6
-  EXPECT_EQ(uint8_t((*bytes)[31 + 31 + 45]), 1);     // DAC 15 red
-  EXPECT_EQ(uint8_t((*bytes)[31 + 31 + 3]), 0);      // DAC 1: factory 0,0,42
+  EXPECT_EQ(uint8_t((*bytes)[31]), 0x1E);         // first item
+  EXPECT_EQ(uint8_t((*bytes)[31 + 15 + 6]), 20);  // EGA entry 6
+  EXPECT_EQ(uint8_t((*bytes)[31 + 31 + 45]), 1);  // DAC 15 red
+  EXPECT_EQ(uint8_t((*bytes)[31 + 31 + 3]), 0);   // DAC 1: factory 0,0,42
   EXPECT_EQ(uint8_t((*bytes)[31 + 31 + 5]), 42);
   EXPECT_EQ(uint8_t((*bytes)[110]), 2);
   EXPECT_EQ(uint8_t((*bytes)[113]), 30);
