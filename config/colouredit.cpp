@@ -3,6 +3,7 @@
 // cycled with Space, and the "Faux QL" preview redrawn on every change.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bottomline.h"
 #include "crayola.h"
@@ -34,6 +35,20 @@ const Zone& Area(int a) {
 }
 int Attr(const ColourEdit& e) {
   return e.p.cfg.Colors[size_t(e.w.set)][size_t(e.w.item)] & 0xFF;
+}
+
+// Moves the focus frame, keeping what the boxes hold: the item rows and the
+// colour swatches keep their own attributes.
+void MoveFrame(ColourEdit& e, const Zone* from, const Zone& to) {
+  std::vector<uint8_t> a, b;
+  Console& con = e.p.con;
+  if (from != nullptr)
+    con.SaveBox(from->top + 1, from->left + 1, from->bottom - 1, from->right - 1, a);
+  con.SaveBox(to.top + 1, to.left + 1, to.bottom - 1, to.right - 1, b);
+  MoveFocusFrame(e.p, from, to);
+  if (from != nullptr)
+    con.RestoreBox(from->top + 1, from->left + 1, from->bottom - 1, from->right - 1, a);
+  con.RestoreBox(to.top + 1, to.left + 1, to.bottom - 1, to.right - 1, b);
 }
 
 void DrawPreview(ColourEdit& e) {
@@ -162,7 +177,7 @@ void Focus(ColourEdit& e, int area) {
   if (area > kBgArea) area = kItemsArea;
   if (area < kItemsArea) area = kBgArea;
   if (area == e.w.focus) return;
-  MoveFocusFrame(e.p, &Area(e.w.focus), Area(area));
+  MoveFrame(e, &Area(e.w.focus), Area(area));
   e.w.focus = area;
 }
 
@@ -218,7 +233,7 @@ void ColourEditor(CfgProgram& p) {
   ColourEdit e(p);
   MonochromeScreen(p);
   e.w.focus = kItemsArea;
-  MoveFocusFrame(p, nullptr, Area(kItemsArea));
+  MoveFrame(e, nullptr, Area(kItemsArea));
   StartSet(e, p.cfg.EditedSet, p.crayola.item);
   for (;;) {
     int k = ReadKey(p.con, p.rd);
