@@ -170,8 +170,9 @@ bool Gallery(CfgProgram& p, SetWork& w) {
     int row = g.win.ListRow(), col = g.win.ListCol();
     event = 0;
     LISTPICK(con, g.st, g.titles, g.current, g.top, event, g.look, row, col);
+    if (g.Bar().ShownFor(int(g.titles.size())))
+      g.Bar().UpdateThumb(con, g.Position(), g.lastPct, false);
     if (event == 0) continue;
-    g.Bar().UpdateThumb(con, g.Position(), g.lastPct, false);
     if (event == kMousePrimary) event = Click(g, row, col);
     event = FoldUpper(event);
     if (event == key::kEnter || event == kMouseDoubleClick) {

@@ -323,11 +323,12 @@ TEST_F(CfgColours, ManyGalleryFilesScroll) {
     WriteRaw(name, GalleryFile(i, kStyles));
   }
   hb_->Keys("tg");
-  hb_->Key(key::kEnd);
+  hb_->Key(key::kCtrlEnd);  // the last file
   Run();
   // 13 rows on a 25-row screen; the last file is on the last one.
   EXPECT_NE(RowText(20, 7, 30), std::string(30, ' '));
   EXPECT_EQ(RowText(21, 7, 30).find_first_not_of(" \xCD"), std::string::npos);
+  EXPECT_EQ(con_->ReadChar(19, 37), cfg_.Styles[1][kThumbChar]);  // the thumb at the track's end
 }
 
 TEST_F(CfgColours, NoGalleryFilesGiveTheNoticeOnce) {
