@@ -28,19 +28,6 @@ DtMetaClock ClockNow() {
   return c;
 }
 
-void HandToBlock(Selector& s, const std::string& text) {
-  DosMemory& mem = s.con.dosMemory();
-  uint16_t segT = s.reader.segT;
-  if (WordAt(mem, segT, 0x3E8) == 50) {
-    uint16_t bufSeg = WordAt(mem, segT, 0x3E4);
-    uint16_t bufOff = WordAt(mem, segT, 0x3E6);
-    if (bufSeg == 0) bufSeg = segT;
-    std::string fifty = PadTo(text, 50);
-    mem.Write(DosMemory::Linear(bufSeg, bufOff), fifty.data(), fifty.size());
-  }
-  mem.SetWord(DosMemory::Linear(s.reader.segS, 0x3E), uint16_t('Q' | ('L' << 8)));
-}
-
 // False when the reply file could not be written (the user is told).
 bool HandToReplyFile(Selector& s, const std::string& text) {
   std::string name = "QLX.REP";
@@ -72,6 +59,18 @@ ReaderBlock FindReaderBlock(const DosMemory& mem) {
   return b;
 }
 
+void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& text) {
+  uint16_t segT = reader.segT;
+  if (WordAt(mem, segT, 0x3E8) == 50) {
+    uint16_t bufSeg = WordAt(mem, segT, 0x3E4);
+    uint16_t bufOff = WordAt(mem, segT, 0x3E6);
+    if (bufSeg == 0) bufSeg = segT;
+    std::string fifty = PadTo(text, 50);
+    mem.Write(DosMemory::Linear(bufSeg, bufOff), fifty.data(), fifty.size());
+  }
+  mem.SetWord(DosMemory::Linear(reader.segS, 0x3E), uint16_t('Q' | ('L' << 8)));
+}
+
 std::string FillMacros(Selector& s, std::string text) {
   static const char* const kFamilies[3] = {"@@DATE", "@@TIME", "@@DAYT"};
   DtMetaClock now = ClockNow();
@@ -90,7 +89,7 @@ void DeliverTagline(Selector& s, const std::string& record) {
   const std::string lastTag = PadTo(record, kTagWidth);
   std::string text = FillMacros(s, lastTag);
   if (s.reader.mode > 0) {
-    HandToBlock(s, text);
+    HandToBlock(s.con.dosMemory(), s.reader, text);
   } else if (!HandToReplyFile(s, text)) {
     // Nothing reached the reader: the last tag stays what it was.
     s.redraw = true;

@@ -263,6 +263,9 @@ void ChooseTuneFile(Selector& s);  // F9
 
 // ---- delivery (deliver.cpp) ----
 ReaderBlock FindReaderBlock(const DosMemory& mem);
+// Puts the tagline into the reader's 50-byte buffer (when the block says
+// it has one) and sets the "QL" word that tells the reader it is there.
+void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& text);
 std::string FillMacros(Selector& s, std::string text);
 void DeliverTagline(Selector& s, const std::string& record);
 void SendOffEffect(Selector& s, const std::string& text, int row);
