@@ -47,7 +47,8 @@ void MainMenu(CfgProgram& p) {
         ParamsEditor(p);
         break;
       case kMenuColours:
-        Notice(p.con, " Not available yet ", p.ui.bottom);
+        p.slots.Show(p.con, kSlotColours);
+        ColourEditor(p);
         break;
       case kMenuMouse:
         if (!p.display.mousePresent) continue;

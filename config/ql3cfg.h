@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config.h"
+#include "crayola.h"
 #include "console.h"
 #include "display_setup.h"
 #include "home.h"
@@ -57,6 +58,7 @@ struct CfgProgram {
   int paramsFocus = 1;
   int mouseFocus = 1;
   int announcedLeft = 0;  // the left-handed setting last announced
+  CrayolaMemory crayola;
 };
 
 // ---- start-up and the main menu (startup.cpp, mainmenu.cpp, logo.cpp) ----

@@ -156,9 +156,9 @@ TEST_F(CfgStart, MenuLettersClicksAndTheColourBox) {
   hb_->Keys("q");                 // no item starts with Q
   hb_->Click(1, 24);              // "The Crayola(tm) Box"
   EXPECT_EQ(Run(), -1);
-  EXPECT_TRUE(Showed(25, " Not available yet "));
-  EXPECT_EQ(RowText(1, 22, 21), " The Crayola(tm) Box ");
-  EXPECT_EQ(con_->ReadAttr(1, 23), 12);
+  EXPECT_TRUE(Showed(1, " The Crayola(tm) Box "));
+  EXPECT_TRUE(hb_->LastShown([](const Screen& s) { return s.Get(1, 23).attr == 12; }));
+  EXPECT_EQ(RowText(25, 2, 13), "Colour set 01");  // the colour editor is open
 }
 
 TEST_F(CfgStart, WithoutAMouseDisneyLandLeavesTheMenuAsItWas) {

@@ -1,5 +1,6 @@
 """ql3cfg in a real terminal: the logo and menu, a switch flipped and saved,
-the left-handed switch taking effect at once, a missing picture file."""
+the left-handed switch taking effect at once, a palette step in true colour
+and a gallery loaded, a missing picture file."""
 import os
 import sys
 
@@ -50,6 +51,32 @@ def test_left_handed_swaps_the_buttons_at_once():
         t.keys("Escape")
         check(t.wait_dead() == 0, "exit status")
         check(open(os.path.join(home, "QL30.CFG"), "rb").read()[1330] == 1, "LeftHanded saved")
+
+
+def test_palette_step_shows_in_true_colour_and_esc_puts_it_back():
+    with demo_home(build) as home, Tmux(f"QL3={home} {ql3cfg}", cwd=home,
+                                        env={"COLORTERM": "truecolor"}) as t:
+        t.wait_for(r"Quorlind 3\.0")
+        t.keys("t")
+        t.wait_for(r"Colour Sets")
+        blue = "48;2;0;0;170m"  # screen colour 1, the preview window's background
+        check(blue in t.screen(colours=True), "colour 1 as the factory blue")
+        t.keys("p")
+        t.wait_for(r"Palette Editor")
+        t.keys("Right", "+")
+        t.wait_for(r"48;2;4;0;170m", colours=True)  # red of colour 1 stepped 0 -> 1
+        t.keys("Escape")
+        s = t.wait_for(r"Colour Sets")
+        check(blue in t.screen(colours=True) and "48;2;4;0;170m" not in t.screen(colours=True), s)
+        t.keys("g")
+        t.wait_for(r"QL3 Gallery")
+        t.keys("Enter")  # the first set loads and recolours the preview
+        t.keys("Escape")
+        t.wait_for(r"Colour Sets")
+        t.keys("Escape")  # kept without a question
+        t.wait_for(r"Quorlind 3\.0")
+        t.keys("Escape")
+        check(t.wait_dead() == 0, "exit status")
 
 
 def test_missing_picture_file():
