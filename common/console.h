@@ -103,8 +103,15 @@ class Console {
   bool PointerShown() const;
   void SetTextPointer(uint16_t andMask, uint16_t xorMask);
   int MouseButtons();  // primary/secondary mapped: bit 0 primary, bit 1 secondary, bit 2 middle
-  // A press released before this query is still reported, once.
+  // A press released before this query is still reported, once. Buttons
+  // given up by IgnoreHeld read as up until they are released.
   void MouseState(int& buttons, int& row, int& col);
+  // The buttons held now, ignored ones included, for loops that follow a
+  // hold they started themselves (a dragged thumb, a held arrow).
+  void HeldState(int& buttons, int& row, int& col);
+  // The press held now has been acted on: it is not reported again, so a
+  // button held for a while is one click, whoever asks next.
+  void IgnoreHeld();
   void WaitRelease();  // returns at once when the buttons are already up
   void MovePointer(int row, int col);
   void MouseRange(int top, int left, int bottom, int right);

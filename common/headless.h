@@ -36,6 +36,7 @@ class HeadlessBackend : public Backend {
   // Press and release of one button (kButtonLeft/Right/Middle) at a cell.
   void Click(int row, int col, int button = kButtonLeft);
   void Wait(int ticks);  // script time passes before the next event
+  void WaitMs(int ms);   // the same in milliseconds
   size_t Pending() const { return script_.size(); }
 
   // Real time that may pass idle with an empty script before ScriptExhausted.

@@ -219,6 +219,7 @@ int Editor::Run(int& cursorCol, bool clears, int& clickRow, int& clickCol) {
       cur_ = in.col - col_;
       clears_ = false;
     } else {
+      con_.IgnoreHeld();
       exitCode = in.buttons == kButtonLeft    ? kMousePrimary
                  : in.buttons == kButtonRight ? kMouseSecondary
                                               : kMouseMiddle;

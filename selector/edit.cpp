@@ -79,6 +79,8 @@ void EditTag(Selector& s) {
     return;
   }
   if (insert) InsertBlank(s);
+  // A click that chose the command is let go before the row is edited.
+  s.con.WaitRelease();
 
   std::string text = s.tags.Record(s.current);
   const std::string before = text;
