@@ -70,7 +70,11 @@ class Console {
   void SetBlinking(bool on);
   bool Blinking() const;
   bool SetRows(int rows);  // clears the screen; false when the rows are not offered
+  // 25, 28, 43 or 50 as the adapter allows, and the terminal's own rows
+  // when it has at least 24.
   bool RowsOffered(int rows);
+  int HostRows();  // the terminal's rows; 0 when unknown
+  void SetSizeKey(char key);  // see Frame::sizeKey
   void SetPaletteRegister(int index, int value);
   std::array<uint8_t, 17> ReadPalette() const;
   void SetDac(int index, int r, int g, int b);

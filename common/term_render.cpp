@@ -172,10 +172,12 @@ std::string SgrParams(const CellLook& look) {
   return p;
 }
 
-std::string NoticeText(int needRows, int needCols, int termRows, int termCols) {
-  return "Please enlarge the terminal to " + std::to_string(needCols) + "x" +
-         std::to_string(needRows) + " (now " + std::to_string(termCols) + "x" +
-         std::to_string(termRows) + ")";
+std::string NoticeText(int needRows, int needCols, int termRows, int termCols, char sizeKey) {
+  std::string text = "Please enlarge the terminal to " + std::to_string(needCols) + "x" +
+                     std::to_string(needRows) + " (now " + std::to_string(termCols) + "x" +
+                     std::to_string(termRows) + ")";
+  if (sizeKey != 0) text += std::string("; ") + sizeKey + " changes the screen size";
+  return text;
 }
 
 void TermRenderer::Invalidate() {
@@ -190,7 +192,7 @@ void TermRenderer::Invalidate() {
 std::string TermRenderer::Render(const Frame& f, int termRows, int termCols) {
   const Screen& s = *f.screen;
   int rows = s.Rows(), cols = s.Cols();
-  if (termRows < rows || termCols < cols) return RenderNotice(rows, cols, termRows, termCols);
+  if (termRows < rows || termCols < cols) return RenderNotice(rows, cols, termRows, termCols, f.sizeKey);
   std::string out;
   bool full = !valid_ || rows != rows_ || cols != cols_;
   if (full) {
@@ -210,8 +212,9 @@ std::string TermRenderer::Render(const Frame& f, int termRows, int termCols) {
   return out;
 }
 
-std::string TermRenderer::RenderNotice(int needRows, int needCols, int termRows, int termCols) {
-  std::string text = NoticeText(needRows, needCols, termRows, termCols);
+std::string TermRenderer::RenderNotice(int needRows, int needCols, int termRows, int termCols,
+                                       char sizeKey) {
+  std::string text = NoticeText(needRows, needCols, termRows, termCols, sizeKey);
   if (termCols >= 0 && text.size() > size_t(termCols)) text.resize(size_t(termCols));
   if (!valid_ && notice_ == text && !text.empty()) return {};
   Invalidate();

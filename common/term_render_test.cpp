@@ -376,6 +376,9 @@ TEST(TermRenderer, SmallTerminalShowsANoticeThenTheWholeScreen) {
   EXPECT_EQ(t.At(1, 1).glyph, "P");
   EXPECT_EQ(t.At(2, 1).glyph, " ");
   EXPECT_EQ(r.Render(fx.frame, 24, 80), "");  // shown once, not on every frame
+  fx.frame.sizeKey = 'Z';  // a program that can shrink its screen says how
+  EXPECT_NE(r.Render(fx.frame, 24, 80).find("(now 80x24); Z changes the screen size"),
+            std::string::npos);
   MiniTerm narrow(30, 20);
   narrow.Feed(r.Render(fx.frame, 30, 20));
   EXPECT_EQ(narrow.At(1, 20).glyph, "t");  // cut to the width

@@ -33,8 +33,9 @@ void ReadOptions(Selector& s, const std::vector<std::string>& args) {
 }
 
 void SetStartRows(Selector& s) {
-  if (!s.egaClass && !s.vgaClass) return;
-  s.con.SetRows(OfferedRows(s, s.cfg.SelectorRows));
+  int rows = StartRows(s, s.cfg.SelectorRows);
+  if (!s.egaClass && !s.vgaClass && rows == s.con.Rows()) return;
+  s.con.SetRows(rows);
   s.rows = s.con.Rows();
   s.cols = s.con.Cols();
 }
@@ -88,6 +89,7 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   }
   BuildRowChoices(s.con, s);
   SetStartRows(s);
+  if (!s.sizeToggleDisabled) s.con.SetSizeKey('Z');
   if (s.options.hib || s.con.ColourScreen()) s.con.SetBlinking(false);
   s.spacing = MenuSpacing(s.rows);
   LayoutMenuZones(s);
@@ -140,7 +142,7 @@ void WriteBack(Selector& s) {
   if (s.configChanges.lastTagFile) UpdateLastTagFile(path, s.tags.fileName);
   if (s.configChanges.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
   if (s.configChanges.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
-  if (s.configChanges.rows) UpdateSelectorRows(path, s.rows);
+  if (s.configChanges.rows && AdapterRows(s, s.rows)) UpdateSelectorRows(path, s.rows);
   if (s.configChanges.frameFile) UpdateFrameFileName(path, s.cfg.FrameFileName.Trimmed());
   if (s.configChanges.tuneFile) UpdateTuneFileName(path, s.cfg.TuneFileName.Trimmed());
 }
