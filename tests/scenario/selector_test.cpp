@@ -144,6 +144,25 @@ TEST_F(Browse, InterfaceBlockReceivesTheTagline) {
   EXPECT_EQ(ReplyFile(), "");
 }
 
+TEST_F(Browse, ABlockWhoseBufferLiesOutsideMemoryGetsTheReplyFile) {
+  StandardHome(5);
+  DosMemory& mem = con_->dosMemory();
+  const uint16_t S = 0x2000, T = 0x3000;
+  mem.SetWord(DosMemory::kCommArea, 0x3244);
+  mem.SetWord(DosMemory::kCommArea + 2, S);
+  mem.SetWord(DosMemory::Linear(S, 0x02), T);
+  mem.SetWord(DosMemory::Linear(S, 0x74), 0x3244);
+  mem.SetWord(DosMemory::Linear(S, 0x76), 0x484D);
+  mem.SetWord(DosMemory::Linear(T, 0x3E4), 0xFFFF);  // past the first megabyte
+  mem.SetWord(DosMemory::Linear(T, 0x3E6), 0xFFF0);
+  mem.SetWord(DosMemory::Linear(T, 0x3E8), 50);
+  hb_->Key(key::kEnter);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(mem.Word(DosMemory::Linear(S, 0x3E)), 0) << "no QL without a tagline";
+  ASSERT_NE(ReplyFile(), "");
+  EXPECT_EQ(ReadRaw(ReplyFile()).substr(0, 9), "Tagline 1");
+}
+
 TEST_F(Browse, FileHandoverIgnoresABlockAndMarksTheArea) {
   cfg_.ProgramParams[kFileHandover] = 1;
   StandardHome(5);
