@@ -118,6 +118,9 @@ class Console {
   void IgnoreHeld();
   void WaitRelease();  // returns at once when the buttons are already up
   void MovePointer(int row, int col);
+  // The cell of the last mouse report as the terminal gave it: a terminal
+  // cannot keep the mouse inside a range, so a click may lie outside it.
+  void ReportedCell(int& row, int& col) const;
   void MouseRange(int top, int left, int bottom, int right);
   void MouseSpeed(int horizontal, int vertical, int doubleThreshold);
   void SaveMouse(std::vector<uint8_t>& buf) const;

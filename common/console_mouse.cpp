@@ -60,6 +60,8 @@ void Console::SetTextPointer(uint16_t andMask, uint16_t xorMask) {
 bool Console::ApplyMouse(const InputEvent& ev) {
   Impl& m = *impl_;
   int before = m.rawButtons;
+  m.hostRow = ev.row;
+  m.hostCol = ev.col;
   m.mouseRow = std::clamp(ev.row, m.rangeTop, m.rangeBottom);
   m.mouseCol = std::clamp(ev.col, m.rangeLeft, m.rangeRight);
   m.rawButtons = ev.buttons & 7;
@@ -136,6 +138,11 @@ void Console::WaitRelease() {
     Pump(true);
   }
   m.latched = 0;
+}
+
+void Console::ReportedCell(int& row, int& col) const {
+  row = impl_->hostRow;
+  col = impl_->hostCol;
 }
 
 void Console::MovePointer(int row, int col) {
