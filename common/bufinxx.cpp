@@ -16,9 +16,15 @@ namespace ql3 {
 
 namespace {
 
+void NoteLineEnd(LineReader& r, const char* end) {
+  if (r.lineEnd.empty()) r.lineEnd = end;
+}
+
 // End of reading: flag -1, buffer emptied, file closed.
 std::string Finish(LineReader& r, int& eofFlag) {
   eofFlag = -1;
+  if (r.crPending) NoteLineEnd(r, "\r");
+  r.crPending = false;
   r.bufferSize = 0;
   r.scanPos = 1;
   r.lastLineEnd = 0;
@@ -30,7 +36,10 @@ std::string Finish(LineReader& r, int& eofFlag) {
 
 bool OpenFile(LineReader& r, const std::string& name) {
   r.error = 0;
-  r.fd = ::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC);
+  r.lineEnd.clear();
+  r.crPending = false;
+  // A FIFO, device or directory is refused here, never waited on.
+  r.fd = OpenDataFile(ResolvePath(name), O_RDONLY);
   if (r.fd < 0) {
     r.error = errno;
     return false;
@@ -69,17 +78,41 @@ bool FillBuffer(LineReader& r) {
   return true;
 }
 
-// The next line of the buffer, when a CR follows the scan position.
+// The next line of the buffer, when a line end follows the scan position.
+// CR LF, a lone LF and a lone CR each end a line; the character after a CR
+// is skipped only when it is the LF of a CR LF. A CR that ends the buffer
+// leaves that question to the next buffer.
 bool NextLineInBuffer(LineReader& r) {
-  const int start = r.scanPos - 1;
+  int start = r.scanPos - 1;
+  if (r.crPending && start < r.bufferSize) {
+    r.crPending = false;
+    const bool lf = r.buffer[size_t(start)] == '\n';
+    NoteLineEnd(r, lf ? "\r\n" : "\r");
+    if (lf) r.scanPos = ++start + 1;
+  }
   if (start >= r.bufferSize) return false;
-  const void* cr = std::memchr(r.buffer.data() + start, 13, size_t(r.bufferSize - start));
-  if (cr == nullptr) return false;
-  const int at = int(static_cast<const char*>(cr) - r.buffer.data());
+  int at = start;
+  while (at < r.bufferSize && r.buffer[size_t(at)] != '\r' && r.buffer[size_t(at)] != '\n') ++at;
+  if (at == r.bufferSize) return false;
   r.result.assign(r.buffer.data() + start, size_t(at - start));
   r.lastLineEnd = at + 1;
-  r.scanPos = at + 3;  // the character after the CR is skipped, whatever it is
+  r.scanPos = at + 2;
+  if (r.buffer[size_t(at)] == '\n') {
+    NoteLineEnd(r, "\n");
+  } else if (at + 1 == r.bufferSize) {
+    r.crPending = true;
+  } else {
+    const bool lf = r.buffer[size_t(at + 1)] == '\n';
+    NoteLineEnd(r, lf ? "\r\n" : "\r");
+    if (lf) ++r.scanPos;
+  }
   return true;
+}
+
+// A file that changed its length while it was read was not read whole.
+void CheckWholeFileRead(LineReader& r) {
+  struct stat st {};
+  if (r.open && ::fstat(r.fd, &st) == 0 && st.st_size != r.length) r.error = EIO;
 }
 
 std::string Tail(const LineReader& r) {
@@ -114,6 +147,7 @@ std::string BUFINXX(LineReader& r, const std::string& name, int& eofFlag) {
     }
     if (r.position >= r.length) {
       r.result = Tail(r);
+      CheckWholeFileRead(r);
       return Finish(r, eofFlag);
     }
     if (r.scanPos == 1) {
@@ -125,7 +159,7 @@ std::string BUFINXX(LineReader& r, const std::string& name, int& eofFlag) {
       return r.result;
     }
     // The bytes from the scan position on are read again with the next
-    // buffer; -1 when the buffer ended with the CR, so its LF is skipped.
+    // buffer.
     const int back = r.bufferSize - (r.scanPos - 1);
     r.position -= back;
     r.remaining += back;

@@ -2,8 +2,9 @@
 // and the maintenance program.
 //
 // Each call returns the next line of the named file without its line end.
-// A CR ends a line and the one character after it is always dropped (the LF
-// of CR LF); an LF alone is ordinary text. The call that reaches the end of
+// CR LF, a lone LF and a lone CR each end a line, so files written on DOS,
+// on Linux and on old Macs read alike; the reader notes which line end came
+// first, so a file can be written back in its own style. The call that reaches the end of
 // the file sets the end flag to -1 and returns the text after the last line
 // end (the tail), without one Ctrl-Z at the very end; the file is then
 // closed and a later call with the name starts again from the top. While a
@@ -37,6 +38,8 @@ struct LineReader {
   int lastLineEnd = 0;  // buffer position of the CR that ended the last line
   std::string result;   // text returned by the most recent call
   int error = 0;        // errno of a failed open or read; 0 otherwise
+  bool crPending = false;  // the buffer ended with a CR: skip an LF next
+  std::string lineEnd;     // the first line end read: "\r\n", "\n", "\r" or ""
 };
 
 std::string BUFINXX(LineReader& reader, const std::string& name, int& eofFlag);

@@ -1,6 +1,7 @@
 #include "bufinxx.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -44,11 +45,12 @@ class LineReaderTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(LineReaderTest, SplitsAtEachCrAndDropsTheCharacterAfterIt) {
+TEST_F(LineReaderTest, SplitsAtCrLfLfOrCrAndNotesTheFirstLineEnd) {
   struct Case {
     const char* what;
     std::string bytes;
     Lines expected;
+    std::string lineEnd = "\r\n";
   };
   const Case cases[] = {
       {"CR LF lines", "one\r\ntwo\r\n", {{"one", 0}, {"two", 0}, {"", -1}}},
@@ -58,15 +60,22 @@ TEST_F(LineReaderTest, SplitsAtEachCrAndDropsTheCharacterAfterIt) {
       {"Ctrl-Z at the very end", "a\r\nb\r\n\x1A", {{"a", 0}, {"b", 0}, {"", -1}}},
       {"only one Ctrl-Z dropped", "a\r\nb\x1A\x1A", {{"a", 0}, {"b\x1A", -1}}},
       {"Ctrl-Z inside a line is text", "a\x1A\r\n", {{"a\x1A", 0}, {"", -1}}},
-      {"CR alone loses the next character", "ab\rXcd\r\n", {{"ab", 0}, {"cd", 0}, {"", -1}}},
-      {"LF alone is text", "a\nb\r\n", {{"a\nb", 0}, {"", -1}}},
-      {"CR as the last byte", "a\r", {{"a", 0}, {"", -1}}},
-      {"empty file", "", {{"", -1}}},
+      {"LF lines", "one\ntwo\n", {{"one", 0}, {"two", 0}, {"", -1}}, "\n"},
+      {"CR lines keep every letter", "ab\rXcd\r", {{"ab", 0}, {"Xcd", 0}, {"", -1}}, "\r"},
+      {"CR CR is an empty line", "a\r\rb\r", {{"a", 0}, {"", 0}, {"b", 0}, {"", -1}}, "\r"},
+      {"LF CR is two line ends", "a\n\rb\n", {{"a", 0}, {"", 0}, {"b", 0}, {"", -1}}, "\n"},
+      {"mixed: the first end counts", "a\nb\r\nc\r", {{"a", 0}, {"b", 0}, {"c", 0}, {"", -1}}, "\n"},
+      {"LF tail", "%T\none\ntail", {{"%T", 0}, {"one", 0}, {"tail", -1}}, "\n"},
+      {"CR as the last byte", "a\r", {{"a", 0}, {"", -1}}, "\r"},
+      {"empty file", "", {{"", -1}}, ""},
   };
   for (const Case& c : cases) {
     LineReader reader;
     EXPECT_EQ(ReadAll(reader, File(c.bytes)), c.expected) << c.what;
     EXPECT_FALSE(reader.open) << c.what;
+    if (c.expected.size() > 1) {
+      EXPECT_EQ(reader.lineEnd, c.lineEnd) << c.what;
+    }
   }
 }
 
@@ -95,6 +104,43 @@ TEST_F(LineReaderTest, CrAtByte4096WithItsLfAtByte4097) {
   const std::string other(4094, 'y');
   EXPECT_EQ(ReadAll(reader, File(other + "\r\n" + "z\r\n")),
             (Lines{{other, 0}, {"z", 0}, {"", -1}}));
+}
+
+TEST_F(LineReaderTest, LineEndsAtTheBufferBoundaryInEveryStyle) {
+  // The line end is byte 4096 (a lone CR or LF, or the CR of CR LF), so the
+  // next buffer starts right after it, or at the LF the CR is waiting for;
+  // a lone CR there keeps the letter after it.
+  const std::string first(4095, 'x');
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    LineReader reader;
+    EXPECT_EQ(ReadAll(reader, File(first + end + "Zed" + end)), (Lines{{first, 0}, {"Zed", 0}, {"", -1}}))
+        << int(end.back());
+    EXPECT_EQ(reader.lineEnd, end);
+    EXPECT_EQ(ReadAll(reader, File(first + end)), (Lines{{first, 0}, {"", -1}})) << int(end.back());
+  }
+}
+
+TEST_F(LineReaderTest, AFileThatChangesWhileItIsReadIsReportedAsNotReadWhole) {
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes += "tagline " + std::to_string(i) + "\r\n";
+  for (const size_t newSize : {size_t(100), bytes.size() + 50}) {
+    const std::string path = File(bytes);
+    LineReader reader;
+    int eof = 0;
+    EXPECT_EQ(BUFINXX(reader, path, eof), "tagline 0");
+    fs::resize_file(path, newSize);
+    while (eof == 0) BUFINXX(reader, path, eof);
+    EXPECT_NE(reader.error, 0) << newSize;
+    EXPECT_FALSE(reader.open);
+  }
+  // A FIFO is refused, not waited on.
+  const std::string fifo = (dir_ / "F.TAG").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  LineReader reader;
+  int eof = 0;
+  EXPECT_EQ(BUFINXX(reader, fifo, eof), "");
+  EXPECT_EQ(eof, -1);
+  EXPECT_NE(reader.error, 0);
 }
 
 TEST_F(LineReaderTest, ANameIsLookedAtOnlyWhenNoFileIsOpen) {

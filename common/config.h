@@ -180,10 +180,9 @@ void LoadConfig(const std::string& path, ConfigImage& image, ConfigRecord& recor
 // The field-by-field part of LoadConfig.
 void FillConfigRecord(const ConfigImage& image, ConfigRecord& record, bool egaFlag, bool vgaFlag);
 
-// Writes every field of `record` into `image` and replaces the file, keeping
-// the previous one as the backup (ConfigBackupName). Throws FatalError when
-// a step fails; once the old file has been renamed, its settings are safe
-// in the backup.
+// Writes every field of `record` into `image` and replaces the file safely
+// (safefile.h), keeping the previous one as the backup (ConfigBackupName).
+// Throws FatalError when a step fails; the file is then unchanged.
 void SaveConfig(const std::string& path, ConfigImage& image, const ConfigRecord& record,
                 bool egaFlag, bool vgaFlag);
 // The field-by-field part of SaveConfig. SelectorRows, the palette bytes the
@@ -196,8 +195,8 @@ std::string ConfigBackupName(const std::string& path);
 // A complete image of `record` (all palettes, SelectorRows included,
 // reserved bytes zero), for building the package's file.
 ConfigImage NewConfigImage(const ConfigRecord& record);
-// Creates or replaces the file with `image` in one checked write, without a
-// backup. Throws FatalError.
+// Creates or replaces the file with `image` safely, without a backup.
+// Throws FatalError.
 void WriteConfigImage(const std::string& path, const ConfigImage& image);
 
 // --- Factory values (cfgfactory.cpp) ---

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "fatal.h"
+#include "file_limit.h"
 
 namespace ql3 {
 namespace {
@@ -226,7 +227,7 @@ TEST(ConfigBackupName, ReplacesTheExtensionOfTheFileNameOnly) {
   EXPECT_EQ(ConfigBackupName("/home/QL.3/QL30"), "/home/QL.3/QL30.BAK");
 }
 
-TEST_F(ConfigFile, AFailedWriteKeepsThePreviousSettingsInTheBackup) {
+TEST_F(ConfigFile, AFailedWriteLeavesTheFileAsItWas) {
   const ConfigImage original = RandomImage(5);
   WriteBytes(CfgPath(), original);
   ConfigImage image{};
@@ -234,26 +235,16 @@ TEST_F(ConfigFile, AFailedWriteKeepsThePreviousSettingsInTheBackup) {
   LoadConfig(CfgPath(), image, r, false, true);
   r.ProgramParams[kSoundEffects] = 0;
 
-  // A file-size limit below the file's length makes the write fail the way
-  // a full disk does.
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   std::string message;
   try {
+    testing::FileSizeLimit full(1000);  // below the file's length
     SaveConfig(CfgPath(), image, r, false, true);
   } catch (const FatalError& e) {
     message = e.what();
   }
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_NE(message.find("QL30.CFG"), std::string::npos) << message;
-  EXPECT_NE(message.find("QL30.BAK"), std::string::npos) << message;
-  EXPECT_EQ(ReadBytes((dir_ / "QL30.BAK").string()), AsString(original));
+  EXPECT_NE(message.find("QL30.CFG is unchanged"), std::string::npos) << message;
+  EXPECT_EQ(ReadBytes(CfgPath()), AsString(original));
+  EXPECT_FALSE(fs::exists(dir_ / "QL30.BAK"));
 }
 
 TEST_F(ConfigFile, FailuresToOpenOrWriteAreFatal) {

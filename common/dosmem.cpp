@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,23 +35,37 @@ DosMemory::~DosMemory() {
   if (mapped_) munmap(base_, size_);
 }
 
+// The image's space is reserved on disk before it is mapped: a sparse
+// file on a full disk would end the program with SIGBUS at its first write.
 // A file shorter than the image is extended with zeros; a longer one keeps
-// its tail unmapped.
+// its tail unmapped. On failure the reason is kept for MapProblem.
 bool DosMemory::MapFile(const std::string& path) {
+  struct stat before {};
+  const bool existed = stat(path.c_str(), &before) == 0;
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) return Refuse(errno);
   struct stat st {};
-  bool ok = fstat(fd, &st) == 0 &&
-            (st.st_size >= off_t(kSize) || ftruncate(fd, off_t(kSize)) == 0);
-  void* p = ok ? mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
+  int err = fstat(fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EINVAL);
+  if (err == 0) err = posix_fallocate(fd, 0, off_t(kSize));
+  void* p = err == 0 ? mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
+  if (err == 0 && p == MAP_FAILED) err = errno;
   close(fd);
-  if (p == MAP_FAILED) return false;
+  if (err != 0) {
+    if (!existed) unlink(path.c_str());
+    return Refuse(err);
+  }
   if (mapped_) munmap(base_, size_);
   base_ = static_cast<uint8_t*>(p);
   size_ = kSize;
   mapped_ = true;
   shared_ = true;
+  problem_.clear();
   return true;
+}
+
+bool DosMemory::Refuse(int err) {
+  problem_ = std::strerror(err);
+  return false;
 }
 
 bool DosMemory::InRange(uint32_t addr, size_t len) const {

@@ -20,8 +20,12 @@ class DosMemory {
   DosMemory(const DosMemory&) = delete;
   DosMemory& operator=(const DosMemory&) = delete;
 
-  // Maps `path` shared (created and sized when missing); false on failure.
+  // Maps `path` shared (created and sized when missing, its space reserved
+  // first); false on failure, the image then stays as it was.
   bool MapFile(const std::string& path);
+  // Why the last MapFile failed (the system's reason); empty when it did
+  // not. A program says so once and uses the reply file.
+  const std::string& MapProblem() const { return problem_; }
   bool Shared() const { return shared_; }
 
   static uint32_t Linear(uint16_t seg, uint16_t off) { return uint32_t(seg) * 16u + off; }
@@ -40,6 +44,9 @@ class DosMemory {
   size_t size_ = 0;
   bool shared_ = false;
   bool mapped_ = false;
+  std::string problem_;
+
+  bool Refuse(int err);
 };
 
 }  // namespace ql3

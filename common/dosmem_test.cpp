@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "file_limit.h"
+
 namespace ql3 {
 namespace {
 
@@ -61,7 +63,23 @@ TEST(DosMemoryTest, AFileIsMappedSharedAndGrownToOneMegabyte) {
   EXPECT_EQ(st.st_size, off_t(DosMemory::kSize));
   EXPECT_FALSE(reader.MapFile("/nonexistent-dir/x"));
   EXPECT_TRUE(reader.Shared());  // a failed map keeps the old image
+  EXPECT_EQ(reader.MapProblem(), "No such file or directory");
   std::remove(path.c_str());
+}
+
+TEST(DosMemoryTest, NoRoomForTheImageMeansThePrivateImage) {
+  std::string path = TempPath("dosmem-full");
+  setenv("QL3_DOSMEM", path.c_str(), 1);
+  {
+    testing::FileSizeLimit full(4096);  // the image cannot be reserved
+    DosMemory mem;
+    EXPECT_FALSE(mem.Shared());
+    EXPECT_EQ(mem.MapProblem(), "File too large");
+    EXPECT_TRUE(mem.SetByte(0x4F0, 'X'));  // usable all the same, no SIGBUS
+  }
+  unsetenv("QL3_DOSMEM");
+  struct stat st {};
+  EXPECT_NE(stat(path.c_str(), &st), 0);  // the file it made is gone again
 }
 
 TEST(DosMemoryTest, TheEnvironmentNamesTheSharedFile) {

@@ -1,13 +1,10 @@
-// SAVQLCFG: the configuration program's whole-file writer. The previous file
-// is renamed to the backup first, so a failed write never loses settings.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
+// SAVQLCFG: the configuration program's whole-file writer. The new file is
+// written and flushed beside the old one before the old one becomes the
+// backup, so no failure or kill ever leaves the settings without a whole
+// copy under their own name.
 #include "config.h"
 #include "fatal.h"
+#include "safefile.h"
 #include "sysfile.h"
 
 namespace ql3 {
@@ -84,38 +81,26 @@ std::string ConfigBackupName(const std::string& path) {
   return path.substr(0, dot + 1) + "BAK";
 }
 
+namespace {
+
+std::string_view Bytes(const ConfigImage& image) {
+  return std::string_view(reinterpret_cast<const char*>(image.data()), image.size());
+}
+
+}  // namespace
+
 void WriteConfigImage(const std::string& path, const ConfigImage& image) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) ThrowFileError("create", path, errno);
-  std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-  if (!WriteAllBytes(fd, bytes)) {
-    int err = errno;
-    ::close(fd);
-    ThrowFileError("write", path, err);
-  }
-  if (::fsync(fd) != 0) {
-    const int err = errno;
-    ::close(fd);
-    ThrowFileError("write", path, err);
-  }
-  if (::close(fd) != 0) ThrowFileError("write", path, errno);
+  FileResult r = ReplaceFileSafely(ResolvePath(path), Bytes(image));
+  if (!r) throw FatalError(r.error);
 }
 
 void SaveConfig(const std::string& path, ConfigImage& image, const ConfigRecord& record,
                 bool egaFlag, bool vgaFlag) {
   StoreConfigRecord(image, record, egaFlag, vgaFlag);
-  // Names match without regard to case: replace the files that are there.
-  const std::string file = ResolvePath(path);
-  const std::string backup = ResolvePath(ConfigBackupName(file));
-  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) ThrowFileError("delete", backup, errno);
-  // A configuration file that vanished meanwhile leaves nothing to keep.
-  if (std::rename(file.c_str(), backup.c_str()) != 0 && errno != ENOENT)
-    ThrowFileError("rename " + file + " to", backup, errno);
-  try {
-    WriteConfigImage(file, image);
-  } catch (const FatalError& e) {
-    throw FatalError(std::string(e.what()) + " (the previous settings are kept in " + backup + ")");
-  }
+  // The new file is complete on disk before the old one becomes QL30.BAK,
+  // so QL30.CFG holds whole settings, old or new, at every moment.
+  FileResult r = ReplaceFileSafely(ResolvePath(path), Bytes(image), ConfigBackupName);
+  if (!r) throw FatalError(r.error);
 }
 
 }  // namespace ql3

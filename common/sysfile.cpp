@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "strutil.h"
 
@@ -86,6 +87,36 @@ std::string ElevenForm(const std::string& name) {
   return FieldForm(name.substr(0, dot), 8) + FieldForm(name.substr(dot + 1), 3);
 }
 
+// "*" any run of characters, "?" any one; letters folded.
+bool Glob(std::string_view name, std::string_view pattern) {
+  if (pattern.empty()) return name.empty();
+  if (pattern.front() == '*') {
+    for (size_t skip = 0; skip <= name.size(); ++skip)
+      if (Glob(name.substr(skip), pattern.substr(1))) return true;
+    return false;
+  }
+  if (name.empty()) return false;
+  if (pattern.front() != '?' && FoldUpper(pattern.front()) != FoldUpper(name.front())) return false;
+  return Glob(name.substr(1), pattern.substr(1));
+}
+
+// The base and the extension of a name, split at its last full stop.
+std::pair<std::string_view, std::string_view> BaseAndExtension(std::string_view name) {
+  size_t dot = name.find_last_of('.');
+  if (dot == std::string_view::npos) return {name, std::string_view()};
+  return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+// A name that is no 8.3 name (programming.tag, my frame.frm, x.y.tag):
+// the pattern's base and extension match the name's, split at the last
+// full stop, so "*.TAG" lists every tag file whatever its name.
+bool MatchesLongName(const std::string& name, const std::string& pattern) {
+  auto [base, ext] = BaseAndExtension(name);
+  auto [wantBase, wantExt] = BaseAndExtension(pattern);
+  if (wantExt.empty() && pattern.find('.') == std::string::npos) return Glob(name, pattern);
+  return Glob(base, wantBase) && Glob(ext, wantExt);
+}
+
 std::vector<std::string> Matching(const std::string& pattern, bool filesOnly) {
   auto [prefix, wanted] = SplitPrefix(pattern);
   prefix = ResolvePrefix(prefix);
@@ -124,7 +155,8 @@ bool IsShortName(const std::string& name) {
 }
 
 bool MatchesPattern(const std::string& name, const std::string& pattern) {
-  if (!IsShortName(name)) return false;
+  if (name.empty() || name.front() == '.') return false;  // dot-files stay hidden
+  if (!IsShortName(name)) return MatchesLongName(name, pattern);
   std::string have = ElevenForm(name);
   std::string want = ElevenForm(pattern);
   for (size_t i = 0; i < want.size(); ++i) {

@@ -1,14 +1,20 @@
 // File services over the host file system.
 //
-// Names are matched without regard to case: "QL30.CFG" finds ql30.cfg. The
-// last component of a name may hold the wildcards "*" and "?", matched the
-// way the programs have always matched 8.3 names ("*.*" is everything,
-// "NAME.*" also finds NAME). Listings come in directory order, which here
+// A name is looked up exactly first; only when no entry has the exact name
+// is it matched without regard to case ("QL30.CFG" finds ql30.cfg), so
+// fun.tag and FUN.TAG are two files and each is opened, saved and backed
+// up as itself. The last component of a name may hold the wildcards "*" and
+// "?", matched the way the programs have always matched 8.3 names ("*.*" is
+// everything, "NAME.*" also finds NAME); longer names (programming.tag,
+// x.y.tag) match by their base and extension, split at the last full stop.
+// Dot-files are never listed. Listings come in directory order, which here
 // is the names sorted without regard to case, so runs repeat.
 //
 // Expected failures (a missing file, a refused rename) are return values.
 // Writers check every step and throw FatalError when the host refuses.
 #pragma once
+
+#include <sys/types.h>
 
 #include <optional>
 #include <string>
@@ -28,7 +34,8 @@ bool HasWildcards(const std::string& name);
 // Whether a host name can stand as an 8.3 name (base 1-8, optional
 // extension 1-3, no characters the old file system refuses).
 bool IsShortName(const std::string& name);
-// Whether the 8.3 `name` matches the wildcard `pattern`, letters folded.
+// Whether `name` matches the wildcard `pattern`, letters folded; false for
+// dot-files.
 bool MatchesPattern(const std::string& name, const std::string& pattern);
 
 // Length of the file, -1 when there is no such file (or it is a directory).
@@ -42,7 +49,7 @@ bool DeleteFile(const std::string& name);
 // existing file, as the programs delete a backup before renaming onto it.
 bool RenameFile(const std::string& from, const std::string& to);
 
-// Regular files matching `pattern` whose names fit a 12-character field.
+// Regular files matching `pattern` (links to regular files count).
 int CountMatches(const std::string& pattern);
 // Their names, as the host spells them, in directory order.
 std::vector<std::string> ListMatches(const std::string& pattern);
@@ -51,7 +58,7 @@ std::vector<std::string> ListMatches(const std::string& pattern);
 std::optional<std::string> ReadFileBytes(const std::string& name);
 // Exactly `count` bytes from 1-based `pos`; nothing on a short read.
 std::optional<std::string> ReadBytesAt(const std::string& name, long pos, size_t count);
-// The lines of a text file without their ends (CR LF, or a bare LF).
+// The lines of a text file without their ends (CR LF, LF or CR).
 std::optional<std::vector<std::string>> ReadLines(const std::string& name);
 
 // Replaces the file with `bytes`: written beside it, flushed to disk and
@@ -62,6 +69,9 @@ void WriteWholeFile(const std::string& name, const std::string& bytes);
 bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error);
 // Appends to the file, creating it when missing. Throws FatalError.
 void AppendToFile(const std::string& name, const std::string& bytes);
+// Opens a data file: a directory, FIFO or device is refused (-1, errno
+// EISDIR or kErrNotAFile) without ever waiting on it. `flags` as for open.
+int OpenDataFile(const std::string& path, int flags, mode_t mode = 0);
 // Writes all of `bytes` to an open descriptor, from byte `offset` (0-based)
 // or at the current position when it is negative; false with errno set
 // when the host refuses (a full disk gives ENOSPC).

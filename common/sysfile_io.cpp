@@ -5,36 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 
 #include "fatal.h"
+#include "lineends.h"
+#include "safefile.h"
 #include "sysfile.h"
+#include "unique_fd.h"
 
 namespace ql3 {
 
 namespace {
-
-// Closes the descriptor on every way out, keeping errno as it was.
-struct Fd {
-  int fd;
-  explicit Fd(int f) : fd(f) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd >= 0) {
-      int saved = errno;
-      ::close(fd);
-      errno = saved;
-    }
-  }
-  // The checked close: a delayed write error shows up here.
-  bool Close() {
-    int f = fd;
-    fd = -1;
-    return ::close(f) == 0;
-  }
-};
 
 // Reads up to `count` bytes from `offset`; fewer only at the end of file.
 bool ReadSome(int fd, std::string& out, size_t count, off_t offset) {
@@ -51,36 +31,21 @@ bool ReadSome(int fd, std::string& out, size_t count, off_t offset) {
   return true;
 }
 
-// Where a replacement is written: the real file behind a link, so that
-// the link survives the rename.
-std::string WriteTarget(const std::string& name) {
-  std::string path = ResolvePath(name);
-  struct stat st {};
-  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = realpath(path.c_str(), nullptr)) {
-      path = real;
-      std::free(real);
-    }
-  }
-  return path;
-}
-
-std::string TempNameFor(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  std::string base = path.substr(prefix.size());
-  return prefix + "." + base + ".ql3-" + std::to_string(getpid()) + ".tmp";
-}
-
-// Best effort: makes the rename itself durable.
-void SyncDirectoryOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  Fd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (d.fd >= 0) ::fsync(d.fd);
-}
-
 }  // namespace
+
+int OpenDataFile(const std::string& path, int flags, mode_t mode) {
+  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int err = S_ISDIR(st.st_mode) ? EISDIR : kErrNotAFile;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
 
 bool WriteAllBytes(int fd, std::string_view bytes, long offset) {
   size_t done = 0;
@@ -99,9 +64,9 @@ bool WriteAllBytes(int fd, std::string_view bytes, long offset) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& name) {
-  Fd f(::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd f(OpenDataFile(ResolvePath(name), O_RDONLY));
   struct stat st {};
-  if (f.fd < 0 || fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (f.fd < 0 || fstat(f.fd, &st) != 0) return std::nullopt;
   std::string out, chunk;
   off_t offset = 0;
   // The size is only a hint: read until the end really comes.
@@ -118,7 +83,7 @@ std::optional<std::string> ReadFileBytes(const std::string& name) {
 
 std::optional<std::string> ReadBytesAt(const std::string& name, long pos, size_t count) {
   if (pos < 1) return std::nullopt;
-  Fd f(::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd f(OpenDataFile(ResolvePath(name), O_RDONLY));
   std::string out;
   if (f.fd < 0 || !ReadSome(f.fd, out, count, static_cast<off_t>(pos - 1)) || out.size() != count) {
     return std::nullopt;
@@ -129,36 +94,14 @@ std::optional<std::string> ReadBytesAt(const std::string& name, long pos, size_t
 std::optional<std::vector<std::string>> ReadLines(const std::string& name) {
   std::optional<std::string> bytes = ReadFileBytes(name);
   if (!bytes) return std::nullopt;
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < bytes->size()) {
-    size_t end = bytes->find('\n', start);
-    if (end == std::string::npos) end = bytes->size();
-    std::string line = bytes->substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
+  return SplitLines(*bytes);
 }
 
 bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error) {
-  std::string target = WriteTarget(name);
-  std::string temp = TempNameFor(target);
-  struct stat old {};
-  bool hadOld = stat(target.c_str(), &old) == 0;
-  Fd f(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  bool ok = f.fd >= 0 && (!hadOld || fchmod(f.fd, old.st_mode & 07777) == 0) && WriteAllBytes(f.fd, bytes) &&
-            fsync(f.fd) == 0 && f.Close() && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    if (error != nullptr) *error = FileErrorText("write", name, err);
-    errno = err;
-    return false;
-  }
-  SyncDirectoryOf(target);
-  return true;
+  FileResult r = ReplaceFileSafely(ResolvePath(name), bytes);
+  if (!r && error != nullptr) *error = r.error;
+  if (!r) errno = r.err;
+  return r.ok;
 }
 
 void WriteWholeFile(const std::string& name, const std::string& bytes) {
@@ -167,13 +110,13 @@ void WriteWholeFile(const std::string& name, const std::string& bytes) {
 }
 
 void AppendToFile(const std::string& name, const std::string& bytes) {
-  Fd f(::open(ResolvePath(name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  UniqueFd f(OpenDataFile(ResolvePath(name), O_WRONLY | O_APPEND | O_CREAT, 0666));
   if (f.fd < 0 || !WriteAllBytes(f.fd, bytes) || !f.Close()) ThrowFileError("write", name, errno);
 }
 
 void WriteBytesAt(const std::string& name, long pos, const std::string& bytes) {
   if (pos < 1) ThrowFileError("write", name, EINVAL);
-  Fd f(::open(ResolvePath(name).c_str(), O_WRONLY | O_CLOEXEC));
+  UniqueFd f(OpenDataFile(ResolvePath(name), O_WRONLY));
   if (f.fd < 0 || !WriteAllBytes(f.fd, bytes, pos - 1) || !f.Close()) {
     ThrowFileError("write", name, errno);
   }

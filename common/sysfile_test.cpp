@@ -62,7 +62,15 @@ TEST(SysFile, WildcardsFollowTheOldRules) {
       {"ABCDSET5.GAL", "???SET5.*", false},
       {"A.TA", "*.TA?", true},         {"A.TAG", "*.TA?", true},
       {"A.TA", "*.TAG", false},        {"AXYZ.TAG", "A*B.TAG", true},
-      {"FUNNY.TAG", "FUN.TAG", false}, {"LONGNAME1.TAG", "*.TAG", false},
+      {"FUNNY.TAG", "FUN.TAG", false},
+      // Names that are no 8.3 names match by base and last extension.
+      {"LONGNAME1.TAG", "*.TAG", true},   {"programming.tag", "*.TAG", true},
+      {"my frame.frm", "*.FRM", true},    {"x.y.tag", "*.TAG", true},
+      {"x.tag.bak", "*.TAG", false},      {"christmas.tun", "CHRIST*.TUN", true},
+      {"programming.tags", "*.TAG", false}, {"programming.tag", "*.TA?", true},
+      {"ünïcode.tag", "*.TAG", true},     {"ünïcödé-long.tag", "*.TAG", true},
+      // Dot-files stay hidden.
+      {".hidden.tag", "*.TAG", false},    {".TAG", "*.TAG", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
@@ -71,11 +79,13 @@ TEST(SysFile, WildcardsFollowTheOldRules) {
 
 TEST(SysFile, ListingsAreFilesInDirectoryOrder) {
   TempDir t;
-  for (const char* n : {"c.Tag", "b.tag", "A.TAG", "long-name-file.tag", "x.txt", "B.BAG"}) t.Write(n, "");
+  for (const char* n : {"c.Tag", "b.tag", "A.TAG", "long-name-file.tag", "x.txt", "B.BAG", ".hid.tag"})
+    t.Write(n, "");
   t.Mkdir("D.TAG");
-  std::vector<std::string> want = {"A.TAG", "b.tag", "c.Tag"};
+  mkfifo(t.Path("F.TAG").c_str(), 0600);
+  std::vector<std::string> want = {"A.TAG", "b.tag", "c.Tag", "long-name-file.tag"};
   EXPECT_EQ(ListMatches(t.Path("*.TAG")), want);
-  EXPECT_EQ(CountMatches(t.Path("*.TAG")), 3);
+  EXPECT_EQ(CountMatches(t.Path("*.TAG")), 4);
   EXPECT_EQ(CountMatches(t.Path("B.*")), 2);
   EXPECT_EQ(CountMatches(t.Path("*.XYZ")), 0);
   EXPECT_EQ(CountMatches(t.Path("NODIR/*.TAG")), 0);
@@ -150,7 +160,8 @@ TEST(SysFile, FailedWritesReportTheFileAndTheReason) {
     WriteWholeFile(name, "x");
     FAIL() << "no error";
   } catch (const FatalError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot write " + name + ": No such file or directory");
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot write " + name + ": No such file or directory - QL30.CFG is unchanged");
   }
   std::string error;
   EXPECT_FALSE(TryWriteWholeFile(name, "x", &error));
@@ -178,8 +189,8 @@ TEST(SysFile, AppendAndReadLines) {
   TempDir t;
   std::string keeper = t.Path("KEEPER.TAG");
   AppendToFile(keeper, "%Title\r\n");
-  AppendToFile(keeper, "one\r\ntwo\n\r\nlast");
-  std::vector<std::string> want = {"%Title", "one", "two", "", "last"};
+  AppendToFile(keeper, "one\r\ntwo\n\r\nthree\rlast");
+  std::vector<std::string> want = {"%Title", "one", "two", "", "three", "last"};
   EXPECT_EQ(ReadLines(keeper), want);
   t.Write("e.tag", "");
   EXPECT_EQ(ReadLines(t.Path("E.TAG")), std::vector<std::string>{});

@@ -1,14 +1,7 @@
-// Pure helpers of the tag-file format, and the checked tag-file writer.
+// Pure helpers of the tag-file format, and the safe tag-file writer.
 #include "tagfile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "strutil.h"
-#include "sysfile.h"
 
 namespace ql3 {
 
@@ -49,46 +42,25 @@ std::string TagBackupName(const std::string& path) {
   return path.substr(0, path.size() < 3 ? 0 : path.size() - 3) + "BAG";
 }
 
-namespace {
-
-FileResult Failed(const char* action, const std::string& path, int err) {
-  return FileResult{false, std::string("Cannot ") + action + " " + path + ": " + std::strerror(err)};
-}
-
-std::string TagFileText(const std::string& titleLine, bool hasTitle, std::span<const std::string> records) {
+std::string TagFileText(const std::string& titleLine, bool hasTitle,
+                        std::span<const std::string> records, std::string_view lineEnd) {
   std::string text;
   text.reserve((records.size() + 1) * (kTaglineWidth + 2));
   if (hasTitle) {
     size_t n = titleLine.find_last_not_of(' ');
     text.append(titleLine, 0, n == std::string::npos ? 0 : n + 1);
-    text.append("\r\n");
+    text.append(lineEnd);
   }
   for (const std::string& record : records) {
     text.append(FormatRecordForWrite(record));
-    text.append("\r\n");
+    text.append(lineEnd);
   }
   return text;
 }
 
-}  // namespace
-
-FileResult WriteTagFile(const std::string& path, const std::string& titleLine, bool hasTitle,
-                        std::span<const std::string> records) {
-  const std::string text = TagFileText(titleLine, hasTitle, records);
-  int fd = ::open(ResolvePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return Failed("create", path, errno);
-  if (!WriteAllBytes(fd, text)) {
-    const int err = errno;
-    ::close(fd);
-    return Failed("write", path, err);
-  }
-  if (::fsync(fd) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return Failed("write", path, err);
-  }
-  if (::close(fd) != 0) return Failed("write", path, errno);
-  return FileResult{};
+FileResult SaveTagFile(const std::string& path, const std::string& titleLine, bool hasTitle,
+                       std::span<const std::string> records, std::string_view lineEnd) {
+  return ReplaceFileSafely(path, TagFileText(titleLine, hasTitle, records, lineEnd), TagBackupName);
 }
 
 }  // namespace ql3

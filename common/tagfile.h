@@ -1,10 +1,13 @@
 // The tag-file format shared by the selector and the maintenance program:
-// CR LF lines in code page 437, an optional title line, then one tagline of
+// lines in code page 437 (CR LF as written by the programs), an optional title line, then one tagline of
 // at most 50 characters per line.
 #pragma once
 
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "safefile.h"
 
 namespace ql3 {
 
@@ -30,17 +33,18 @@ std::string FormatRecordForWrite(const std::string& record);
 // replaced by "BAG".
 std::string TagBackupName(const std::string& path);
 
-struct FileResult {
-  bool ok = true;
-  std::string error;  // what failed, with the system's reason
-  explicit operator bool() const { return ok; }
-};
+// The bytes of a tag file: the title line (trailing blanks removed) when
+// `hasTitle`, then the records as FormatRecordForWrite gives them; every
+// line, the last one included, ended by `lineEnd`.
+std::string TagFileText(const std::string& titleLine, bool hasTitle,
+                        std::span<const std::string> records, std::string_view lineEnd = "\r\n");
 
-// Creates or replaces `path` with the title line (trailing blanks removed),
-// when `hasTitle`, and the records, each line ended by CR LF. Every write
-// and the close are checked; the caller keeps the previous version as the
-// backup before calling.
-FileResult WriteTagFile(const std::string& path, const std::string& titleLine, bool hasTitle,
-                        std::span<const std::string> records);
+// Saves a tag file: the file at `path` (the name it was read under) is
+// replaced safely by TagFileText, and its previous version becomes the
+// backup (TagBackupName, beside the real file when `path` is a link).
+// Neither the file nor its backup is ever left without a whole version;
+// a failure leaves the file unchanged and says so.
+FileResult SaveTagFile(const std::string& path, const std::string& titleLine, bool hasTitle,
+                       std::span<const std::string> records, std::string_view lineEnd = "\r\n");
 
 }  // namespace ql3

@@ -71,12 +71,13 @@ class TagFileWrite : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(TagFileWrite, WritesCrLfLinesThatReadBackTheSame) {
+TEST_F(TagFileWrite, WritesLinesThatReadBackTheSameAndKeepsABackup) {
   const std::string path = (dir_ / "FUN.TAG").string();
   const std::vector<std::string> records = {PadRecord("one"), PadRecord("two  "), PadRecord(""),
                                             std::string("three\0\0", 7)};
-  ASSERT_TRUE(WriteTagFile(path, "%Fun stuff  ", true, records));
+  ASSERT_TRUE(SaveTagFile(path, "%Fun stuff  ", true, records));
   EXPECT_EQ(ReadBytes(path), "%Fun stuff\r\none\r\ntwo\r\n\r\nthree\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "FUN.BAG"));  // nothing to keep yet
 
   LineReader reader;
   int eof = 0;
@@ -85,19 +86,22 @@ TEST_F(TagFileWrite, WritesCrLfLinesThatReadBackTheSame) {
     lines.push_back(line);
   EXPECT_EQ(lines, (std::vector<std::string>{"%Fun stuff", "one", "two", "", "three"}));
 
-  ASSERT_TRUE(WriteTagFile(path, "ignored", false, std::vector<std::string>{"only"}));
-  EXPECT_EQ(ReadBytes(path), "only\r\n");
+  // A file read with LF ends is written back with them; the version before
+  // the save is the backup.
+  ASSERT_TRUE(SaveTagFile(path, "ignored", false, std::vector<std::string>{"only"}, "\n"));
+  EXPECT_EQ(ReadBytes(path), "only\n");
+  EXPECT_EQ(ReadBytes((dir_ / "FUN.BAG").string()), "%Fun stuff\r\none\r\ntwo\r\n\r\nthree\r\n");
 }
 
 TEST_F(TagFileWrite, AFailedWriteIsReportedWithTheReason) {
-  const FileResult full = WriteTagFile("/dev/full", "%T", true, std::vector<std::string>{"x"});
-  EXPECT_FALSE(full);
-  EXPECT_NE(full.error.find("/dev/full"), std::string::npos) << full.error;
-  EXPECT_NE(full.error.find("No space left"), std::string::npos) << full.error;
+  const FileResult device = SaveTagFile("/dev/full", "%T", true, std::vector<std::string>{"x"});
+  EXPECT_FALSE(device);
+  EXPECT_NE(device.error.find("/dev/full"), std::string::npos) << device.error;
+  EXPECT_NE(device.error.find("not a regular file"), std::string::npos) << device.error;
 
-  const FileResult noDir = WriteTagFile((dir_ / "no" / "X.TAG").string(), "", false, {});
+  const FileResult noDir = SaveTagFile((dir_ / "no" / "X.TAG").string(), "", false, {});
   EXPECT_FALSE(noDir.ok);
-  EXPECT_NE(noDir.error.find("X.TAG"), std::string::npos) << noDir.error;
+  EXPECT_NE(noDir.error.find("X.TAG is unchanged"), std::string::npos) << noDir.error;
 }
 
 }  // namespace

@@ -213,6 +213,8 @@ struct Csi {
   char prefix = 0;
   std::vector<int> params;
   char final = 0;
+  bool overlong = false;  // longer than any key: dropped whole
+  size_t keep = 0;        // cut off and over-long: the bytes that stand for it
   int Param(size_t i, int def) const {
     return i < params.size() && params[i] >= 0 ? params[i] : def;
   }
@@ -220,12 +222,16 @@ struct Csi {
 
 constexpr size_t kMaxCsi = 64;
 
-// Parses ESC [ ... at the start of s: bytes used, 0 when cut off.
-size_t ParseCsi(std::string_view s, Csi& csi) {
+// Parses ESC [ ... at the start of s: bytes used, 0 when cut off. A sequence
+// with more than kMaxCsi bytes before its final byte is no key: it is used
+// up to its end and dropped, however it arrives. `overlong` tells that the
+// start of `s` stands for such a sequence already cut short (see Run).
+size_t ParseCsi(std::string_view s, bool overlong, bool final, Csi& csi) {
   size_t i = 2;
   if (i < s.size() && (s[i] == '<' || s[i] == '>' || s[i] == '?' || s[i] == '=')) {
     csi.prefix = s[i++];
   }
+  const size_t head = i;
   int cur = -1;
   bool sub = false;
   for (; i < s.size(); ++i) {
@@ -238,21 +244,24 @@ size_t ParseCsi(std::string_view s, Csi& csi) {
       sub = false;
     } else if (c == ':') {
       sub = true;
-    } else if (c == '$' && csi.prefix == 0) {
-      csi.params.push_back(cur);  // rxvt's Shift form of CSI n ~
+    } else if ((c == '$' && csi.prefix == 0) || (c >= 0x40 && c <= 0x7E)) {
+      csi.params.push_back(cur);  // '$': rxvt's Shift form of CSI n ~
       csi.final = c;
+      csi.overlong = overlong || i > kMaxCsi;
       return i + 1;
     } else if (c >= 0x20 && c <= 0x2F) {
       // intermediate bytes: none of the keys use them
-    } else if (c >= 0x40 && c <= 0x7E) {
-      csi.params.push_back(cur);
-      csi.final = c;
-      return i + 1;
     } else {
       return i;  // a broken sequence: drop it, keep the byte
     }
   }
-  return s.size() > kMaxCsi ? s.size() : 0;
+  csi.overlong = overlong || s.size() > kMaxCsi;
+  if (!csi.overlong) return 0;
+  if (final) return s.size();
+  // Waits for its end without holding its middle: the start and one byte
+  // of the middle parse on as the whole would.
+  csi.keep = head + 1;
+  return 0;
 }
 
 }  // namespace
@@ -266,7 +275,7 @@ size_t KeyDecoder::DecodeOne(std::string_view s, bool final, std::vector<InputEv
   }
   char c = s[1];
   if (c == '[') {
-    size_t n = DecodeCsi(s, out);
+    size_t n = DecodeCsi(s, final, out);
     if (n > 0 || !final) return n;
   } else if (c == 'O' && s.size() >= 3) {
     // Konsole sends F1-F4 with Shift, Ctrl or Alt as SS3 <modifier> P..S.
@@ -299,7 +308,7 @@ void KeyDecoder::DecodeSs3(char k, ShiftState m, std::vector<InputEvent>& out) {
   }
 }
 
-size_t KeyDecoder::DecodeCsi(std::string_view s, std::vector<InputEvent>& out) {
+size_t KeyDecoder::DecodeCsi(std::string_view s, bool final, std::vector<InputEvent>& out) {
   if (s.size() >= 3 && s[2] == 'M') {
     if (s.size() < 6) return 0;
     return DecodeX10Mouse(s, out);
@@ -310,8 +319,9 @@ size_t KeyDecoder::DecodeCsi(std::string_view s, std::vector<InputEvent>& out) {
     return 4;
   }
   Csi csi;
-  size_t used = ParseCsi(s, csi);
-  if (used == 0 || csi.final == 0) return used;
+  size_t used = ParseCsi(s, overlong_, final, csi);
+  keep_ = csi.keep;
+  if (used == 0 || csi.final == 0 || csi.overlong) return used;
   if (csi.prefix == '<' && (csi.final == 'M' || csi.final == 'm') && csi.params.size() >= 3) {
     Mouse(csi.Param(0, 0), csi.Param(1, 1), csi.Param(2, 1), csi.final == 'm', out);
     return used;
@@ -386,8 +396,17 @@ void KeyDecoder::Run(bool final, std::vector<InputEvent>& out) {
   size_t pos = 0;
   std::string_view all(pending_);
   while (pos < all.size()) {
+    keep_ = 0;
     size_t used = DecodeOne(all.substr(pos), final, out);
-    if (used == 0) break;
+    overlong_ = false;  // only what waits at the start can be the long sequence
+    if (used == 0) {
+      if (keep_ > 0) {
+        pending_ = std::string(all.substr(pos, keep_));
+        overlong_ = true;
+        return;
+      }
+      break;
+    }
     pos += used;
   }
   pending_.erase(0, pos);
@@ -401,6 +420,7 @@ void KeyDecoder::Feed(std::string_view bytes, std::vector<InputEvent>& out) {
 void KeyDecoder::Flush(std::vector<InputEvent>& out) {
   Run(true, out);
   pending_.clear();
+  overlong_ = false;
 }
 
 }  // namespace ql3

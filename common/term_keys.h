@@ -33,13 +33,17 @@ class KeyDecoder {
   // Decodes one event at the start of `s`: the bytes used, 0 when `s` is the
   // start of a longer sequence (only when !final).
   size_t DecodeOne(std::string_view s, bool final, std::vector<InputEvent>& out);
-  size_t DecodeCsi(std::string_view s, std::vector<InputEvent>& out);
+  size_t DecodeCsi(std::string_view s, bool final, std::vector<InputEvent>& out);
   void DecodeSs3(char k, ShiftState mods, std::vector<InputEvent>& out);
   size_t DecodeX10Mouse(std::string_view s, std::vector<InputEvent>& out);
   void Mouse(int b, int x, int y, bool release, std::vector<InputEvent>& out);
   void Run(bool final, std::vector<InputEvent>& out);
 
   std::string pending_;
+  // pending_ starts with the stand-in of an over-long control sequence
+  // whose end has not come yet; it is dropped when it ends.
+  bool overlong_ = false;
+  size_t keep_ = 0;  // set by DecodeCsi: the stand-in's length
   int buttons_ = 0;
 };
 

@@ -151,6 +151,39 @@ TEST(KeyDecoder, IgnoresRepliesAndUnknownSequences) {
   EXPECT_EQ(ev[1].key, 'x');
 }
 
+// The keys (or mouse cells) of a decoded stream, for comparisons.
+std::vector<int> Keys(const std::vector<InputEvent>& ev) {
+  std::vector<int> keys;
+  for (const auto& e : ev) keys.push_back(e.kind == InputEvent::kKey ? e.key : 1000 + e.col);
+  return keys;
+}
+
+TEST(KeyDecoder, OverLongSequencesAreDroppedWholeHoweverTheyArrive) {
+  const std::string hundred(100, '4');
+  struct Case {
+    std::string bytes;
+    std::vector<int> keys;
+  } cases[] = {
+      {"\x1b[" + hundred + "Ax", {'x'}},
+      {"\x1b[<" + hundred + ";5;7Mx\x1b[A", {'x', -72}},
+      {"\x1b[" + hundred + "$y", {'y'}},                   // rxvt's final byte
+      {"\x1b[" + hundred + "\x01" "b", {1, 'b'}},          // broken: the byte is kept
+      {"\x1b[" + std::string(59, '0') + "1;5A", {-141}},  // 64 bytes before the final: a key
+      {"\x1b[" + std::string(60, '0') + "1;5Ax", {'x'}},  // 65: too long
+      {"\x1b[" + hundred, {}},                             // cut off at the timeout
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Keys(Decode(c.bytes)), c.keys) << c.bytes;
+    for (size_t piece = 1; piece <= 20; ++piece) {
+      KeyDecoder d;
+      std::vector<InputEvent> out;
+      for (size_t i = 0; i < c.bytes.size(); i += piece) d.Feed(c.bytes.substr(i, piece), out);
+      d.Flush(out);
+      EXPECT_EQ(Keys(out), c.keys) << c.bytes << " in pieces of " << piece;
+    }
+  }
+}
+
 struct MouseCase {
   const char* bytes;
   int buttons, row, col;

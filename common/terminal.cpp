@@ -310,10 +310,7 @@ bool TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
     ssize_t n = read(in_, buf, sizeof buf);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) break;
     if (n <= 0) {
-      hungUp_ = true;
-      InputEvent ev;
-      ev.kind = InputEvent::kQuit;
-      out.push_back(ev);
+      hungUp_ = true;  // reported by Poll
       break;
     }
     decoder_.Feed(std::string_view(buf, size_t(n)), out);
@@ -327,7 +324,7 @@ bool TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
 bool TerminalBackend::WaitReadable(uint64_t micros) {
   pollfd pfd[2] = {{g_pipe[0], POLLIN, 0}, {in_, POLLIN, 0}};
   timespec ts{time_t(micros / 1'000'000u), long(micros % 1'000'000u) * 1000};
-  return ppoll(pfd, hungUp_ ? 1 : 2, &ts, nullptr) > 0;
+  return ppoll(pfd, 2, &ts, nullptr) > 0;
 }
 
 void TerminalBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out) {
@@ -336,6 +333,14 @@ void TerminalBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out)
   for (;;) {
     TakeSignals(out);
     ReadInput(out);
+    if (hungUp_) {
+      // Found by a read or by any write since the last poll: every poll
+      // says so, whatever the program was waiting for.
+      InputEvent ev;
+      ev.kind = InputEvent::kQuit;
+      out.push_back(ev);
+      return;
+    }
     uint64_t now = NowMicros();
     uint64_t escDeadline = lastInput_ + kEscTimeoutMicros;
     if (decoder_.Pending() && now >= escDeadline) decoder_.Flush(out);

@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need when it is missing (Debian 12, as root).
+# With "fuzz": also clang and its libFuzzer, for scripts/fuzz.
 set -euo pipefail
 need=()
+if [ "${1:-}" = fuzz ]; then
+  command -v clang++ >/dev/null || need+=(clang)
+  compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null ||
+    compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer.a" >/dev/null ||
+    need+=(libclang-rt-14-dev)
+fi
 command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
 command -v make >/dev/null || need+=(make)

@@ -44,16 +44,6 @@ bool BufferInside(const DosMemory& mem, uint16_t segT) {
   return !TaglineBuffer(mem, segT, addr) || mem.InRange(addr, 50);
 }
 
-void HandToBlock(Selector& s, const std::string& text) {
-  DosMemory& mem = s.con.dosMemory();
-  uint32_t addr = 0;
-  if (TaglineBuffer(mem, s.reader.segT, addr)) {
-    std::string fifty = PadTo(text, 50);
-    mem.Write(addr, fifty.data(), fifty.size());
-  }
-  mem.SetWord(DosMemory::Linear(s.reader.segS, 0x3E), uint16_t('Q' | ('L' << 8)));
-}
-
 // False when the reply file could not be written (the user is told).
 bool HandToReplyFile(Selector& s, const std::string& text) {
   std::string name = "QLX.REP";
@@ -85,6 +75,15 @@ ReaderBlock FindReaderBlock(const DosMemory& mem) {
   return b;
 }
 
+void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& text) {
+  uint32_t addr = 0;
+  if (TaglineBuffer(mem, reader.segT, addr)) {
+    std::string fifty = PadTo(text, 50);
+    mem.Write(addr, fifty.data(), fifty.size());
+  }
+  mem.SetWord(DosMemory::Linear(reader.segS, 0x3E), uint16_t('Q' | ('L' << 8)));
+}
+
 std::string FillMacros(Selector& s, std::string text) {
   static const char* const kFamilies[3] = {"@@DATE", "@@TIME", "@@DAYT"};
   DtMetaClock now = ClockNow();
@@ -103,7 +102,7 @@ void DeliverTagline(Selector& s, const std::string& record) {
   const std::string lastTag = PadTo(record, kTagWidth);
   std::string text = FillMacros(s, lastTag);
   if (s.reader.mode > 0 && BufferInside(s.con.dosMemory(), s.reader.segT)) {
-    HandToBlock(s, text);
+    HandToBlock(s.con.dosMemory(), s.reader, text);
   } else if (!HandToReplyFile(s, text)) {
     // Nothing reached the reader: the last tag stays what it was.
     s.redraw = true;

@@ -5,11 +5,9 @@
 // cover are set aside and put back when the list is left without opening.
 #include <algorithm>
 
-#include "bufinxx.h"
 #include "selector.h"
 #include "strutil.h"
-#include "sysfile.h"
-#include "tagfile.h"
+#include "tagfilelist.h"
 
 namespace ql3 {
 
@@ -17,41 +15,29 @@ namespace {
 
 const char kListTitle[] = "Select new TagFile";
 
-// The first line of a tag file, up to its first CR.
-std::string FirstLine(const std::string& path) {
-  LineReader reader;
-  int eof = 0;
-  std::string line = BUFINXX(reader, path, eof);
-  if (eof == 0) BUFINXX(reader, "", eof);  // closes the file
-  return line;
+// The selector's title for a file without "%" in its first line:
+// "Untitled tagfile #%" + n + "(" + name + ")", hot character the first
+// digit of n.
+TagFileEntry UntitledEntry(const std::string&, const std::string& fileName, int n) {
+  const std::string number = std::to_string(n);
+  return TagFileEntry{PadTo("Untitled tagfile #%" + number + "(" + fileName + ")", kTagWidth),
+                      number[0], fileName};
 }
 
 // Every non-empty tag file of the directory, sorted by hot letter; no more
-// than the table has records for.
-std::vector<TagFileEntry> BuildList(const Selector& s) {
-  std::vector<TagFileEntry> list;
-  int untitled = 0;
-  for (const std::string& name : ListMatches(s.tagDir + "*.TAG")) {
-    if (int(list.size()) >= s.tags.capacity) break;
-    std::string path = s.tagDir + name;
-    if (FileLength(path) <= 0) continue;
-    std::string line = FirstLine(path);
-    TagFileEntry e;
-    e.fileName = UpperCase(name);
-    if (line.find('%') != std::string::npos) {
-      e.title = PadTo(line, kTagWidth);
-      e.hot = HotLetter(line);
-    } else {
-      std::string n = std::to_string(++untitled);
-      e.title = PadTo("Untitled tagfile #%" + n + "(" + e.fileName + ")", kTagWidth);
-      e.hot = n[0];
-    }
-    list.push_back(std::move(e));
+// than the table has records for (the user is told once per run when some
+// are left out).
+std::vector<TagFileEntry> BuildList(Selector& s) {
+  TagFileListing listing = ListTagFiles(s.tagDir, size_t(s.tags.capacity), kTagWidth, UntitledEntry);
+  if (listing.cut && !s.toldListCut) {
+    s.toldListCut = true;
+    Message(s,
+            " Too many tag files: " + std::to_string(listing.entries.size()) + " of " +
+                std::to_string(listing.filesFound) + " listed ",
+            36);
   }
-  std::stable_sort(list.begin(), list.end(), [](const TagFileEntry& a, const TagFileEntry& b) {
-    return static_cast<unsigned char>(a.hot) < static_cast<unsigned char>(b.hot);
-  });
-  return list;
+  SortByHotCharacter(listing.entries);
+  return std::move(listing.entries);
 }
 
 void SaveView(Selector& s) {
@@ -95,7 +81,7 @@ void ShowTagFileList(Selector& s) {
 void OpenListedFile(Selector& s) {
   if (!s.fileListShown) return;
   int i = std::clamp(s.current, 1, int(s.fileList.size()));
-  s.tags.fileName = TrimRight(s.fileList[size_t(i - 1)].fileName);
+  s.tags.fileName = s.fileList[size_t(i - 1)].fileName;
   s.configChanges.lastTagFile = true;
   s.hotMarker = 0;
   s.fileListShown = false;

@@ -87,6 +87,22 @@ TEST(Framer, ReadsTheFileOnceAndFramesWithEachDefinition) {
   EXPECT_FALSE(last);
 }
 
+TEST(Framer, FrameFilesWithLfOrCrLineEnds) {
+  TempDir dir;
+  for (const std::string end : {"\n", "\r"}) {
+    std::string path = dir.Write("L.FRM", "Frames" + end + "|10<|>" + end + " 00(( " + end);
+    FramerCache cache;
+    std::string line;
+    int index = 0;
+    bool last = false, partial = false;
+    FRAMER(cache, path, "Hi", line, index, last, partial);
+    EXPECT_EQ(line, "< Hi >") << int(end[0]);
+    FRAMER(cache, path, "Hi", line, index, last, partial);
+    EXPECT_EQ(line, "((Hi))") << int(end[0]);
+    EXPECT_TRUE(last);
+  }
+}
+
 TEST(Framer, AFileWithoutDefinitionsChangesNothing) {
   TempDir dir;
   std::string path = dir.Write("B.FRM", "Only words here\r\nAnd more words\r\n");

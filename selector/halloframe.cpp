@@ -1,6 +1,7 @@
 // Frames from the frame file: F builds a framed line from every definition
 // and shows them all in the Hall of Frame, where the user picks one; F8
 // steps to the next frame file of the tag directory.
+#include "cfgnames.h"
 #include "selector.h"
 #include "strutil.h"
 #include "sysfile.h"
@@ -130,10 +131,10 @@ void NextFrameFile(Selector& s) {
   s.framePath = GETFRMF(s.transform.frameFiles, s.tagDir);
   if (s.framePath.empty()) return;
   Message(s, " " + s.framePath + " ", 36);
-  std::string name = s.framePath.substr(s.tagDir.size());
-  size_t dot = name.rfind('.');
-  s.cfg.FrameFileName = name.substr(0, dot);
-  s.configChanges.frameFile = true;
+  // A name the configuration cannot hold is used for this run only.
+  std::optional<std::string> base = RecordableBaseName(s.framePath, s.tagDir, ".FRM", kFileBaseNameWidth);
+  if (base) s.cfg.FrameFileName = *base;
+  s.configChanges.frameFile = base.has_value();
 }
 
 }  // namespace ql3

@@ -19,6 +19,7 @@
 #include "listpick.h"
 #include "listwindow.h"
 #include "ql3subs.h"
+#include "tagfilelist.h"
 #include "tune.h"
 #include "transform.h"
 
@@ -39,7 +40,8 @@ struct TagTable {
   int limit = 0;
   int count = 0;
   std::string fileName;  // up to 12 characters, no directory
-  std::string path;      // tag directory + file name
+  std::string path;      // tag directory + file name, as found on disk
+  std::string lineEnd = "\r\n";  // the file's own line end, kept on a save
   std::string firstLine;
   std::string title;
   bool untitled = false;
@@ -77,13 +79,6 @@ struct ReaderBlock {
   int mode = 0;  // > 0: interface block (version + 1); otherwise the reply file
   uint16_t segS = 0;
   uint16_t segT = 0;
-};
-
-// One tag file of the tag-file list.
-struct TagFileEntry {
-  std::string title;     // 50 characters: the first line with its "%", or the untitled title
-  char hot = ' ';        // the hot letter the list is sorted by
-  std::string fileName;  // the directory entry's name
 };
 
 // The display and the colour set in use are the shared parts of the run
@@ -153,6 +148,7 @@ struct Selector : DisplayState, ColourSetInUse {
   int savedCount = 0, savedCurrent = 1, savedTop = 1;
   std::string savedTitle;
   std::vector<TagFileEntry> fileList;  // rebuilt when tags.fileListStale
+  bool toldListCut = false;  // "Too many tag files" is shown once a run
   std::string setAside;  // the records the file list's titles cover
 
   // ---- random pick and Gruvo (randompick.cpp) ----
@@ -270,6 +266,9 @@ void ChooseTuneFile(Selector& s);  // F9
 
 // ---- delivery (deliver.cpp) ----
 ReaderBlock FindReaderBlock(const DosMemory& mem);
+// Puts the tagline into the reader's 50-byte buffer (when the block says
+// it has one) and sets the "QL" word that tells the reader it is there.
+void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& text);
 std::string FillMacros(Selector& s, std::string text);
 void DeliverTagline(Selector& s, const std::string& record);
 void SendOffEffect(Selector& s, const std::string& text, int row);

@@ -2,6 +2,7 @@
 // and its shutdown, back to the reader.
 #include <algorithm>
 
+#include "cfgnames.h"
 #include "fatal.h"
 #include "menu_table.h"
 #include "selector.h"
@@ -18,6 +19,7 @@ const char kReturnToReader[] = "Press any key to return to reader.....";
 // A fatal stop after the message: the message waits for a key, and the
 // stops after loading the configuration also print the return line.
 void FatalStop(Selector& s, const std::string& text, bool returnLine) {
+  NoteFatalStop(text);  // repeated on standard error once the terminal is back
   ShowMessage(s.con, text, 1, 0, s.con.Cols(), s.colour[kMessageColor]);
   if (!returnLine) return;
   s.con.PrintLine(kReturnToReader);
@@ -83,6 +85,10 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   for (int i = 1; i <= kColourItemCount; ++i)
     s.colour[size_t(i)] = s.cfg.Colors[size_t(s.set)][size_t(i)];
 
+  // A reader's memory that cannot be shared: said once, then the reply file.
+  const std::string& dosProblem = s.con.dosMemory().MapProblem();
+  if (!dosProblem.empty()) Message(s, " QL3_DOSMEM not usable (" + dosProblem + ") - reply file used ", 36);
+
   if (CountMatches(s.tagDir + "*.TAG") == 0) {
     FatalStop(s, " No tag tiles found ", true);
     return false;
@@ -139,7 +145,9 @@ void WriteBack(Selector& s) {
     UpdateTunePlayer(path, s.tuneOn);
   }
   if (s.set != s.startSet) UpdateSelectorSet(path, s.set);
-  if (s.configChanges.lastTagFile) UpdateLastTagFile(path, s.tags.fileName);
+  // A name longer than the field is used for the run but not recorded.
+  if (s.configChanges.lastTagFile && FitsConfigField(s.tags.fileName, kLastTagFileWidth))
+    UpdateLastTagFile(path, s.tags.fileName);
   if (s.configChanges.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
   if (s.configChanges.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
   if (s.configChanges.rows && AdapterRows(s, s.rows)) UpdateSelectorRows(path, s.rows);
@@ -187,13 +195,13 @@ void Shutdown(Selector& s) {
 
 int RunSelector(Console& con, const std::vector<std::string>& args) {
   Selector s(con);
-  if (!StartUp(s, args)) return 1;
+  if (!StartUp(s, args)) return kExitFatalStop;
   ApplyColourSet(s, s.set);
   DrawBrowseScreen(s);
   ApplyDacColours(s);
   CommandLoop(s);
   Shutdown(s);
-  return 0;
+  return kExitNormal;
 }
 
 }  // namespace ql3

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "bufinxx.h"
+#include "fatal.h"
 #include "selector.h"
 #include "strutil.h"
 #include "sysfile.h"
@@ -19,23 +20,33 @@ void ClearRecords(TagTable& t) {
   std::fill(t.index.begin(), t.index.end(), int16_t(0));
 }
 
+// A file name as a message shows it: long names are cut, so the message
+// fits its row.
+std::string Shown(const std::string& name) {
+  return name.size() <= 24 ? name : name.substr(0, 21) + "...";
+}
+
 // A tag file named in the configuration may be gone; then the first tag
 // file of the directory is taken, so the selector never shows a file that
-// does not exist and never creates one on a save.
+// does not exist and never creates one on a save. The user is told once.
 void PickExistingFile(Selector& s) {
   if (FileLength(ResolvePath(s.tagDir + s.tags.fileName)) >= 0) return;
+  const std::string gone = s.tags.fileName;
   std::vector<std::string> names = ListMatches(s.tagDir + "*.TAG");
+  std::string pick = names.empty() ? std::string() : names.front();
   for (const auto& n : names) {
     if (FileLength(s.tagDir + n) > 0) {
-      s.tags.fileName = UpperCase(n);
-      s.configChanges.lastTagFile = true;
-      return;
+      pick = n;
+      break;
     }
   }
-  if (!names.empty()) {
-    s.tags.fileName = UpperCase(names.front());
-    s.configChanges.lastTagFile = true;
-  }
+  if (pick.empty()) return;
+  s.tags.fileName = pick;
+  s.configChanges.lastTagFile = true;
+  if (gone.empty()) return;
+  // A directory, FIFO or device of that name is never opened.
+  const char* why = Exists(s.tagDir + gone) ? " is not a tag file - " : " not found - ";
+  Message(s, " " + Shown(gone) + why + Shown(pick) + " opened ", 36);
 }
 
 // Reads past the limit to the end, so the file is closed.
@@ -78,8 +89,7 @@ void LoadTagFile(Selector& s) {
   LineReader reader;
   int eof = 0;
   std::string line = BUFINXX(reader, t.path, eof);
-  // A file that cannot be read must never be overwritten by a save.
-  if (reader.error != 0) t.editingDisabled = true;
+  const bool unreadable = reader.error != 0;
   t.firstLineComplete = eof == 0;
   t.firstLine = line;
   if (IsTitleLine(line)) {
@@ -104,6 +114,7 @@ void LoadTagFile(Selector& s) {
     t.SetRecord(++t.count, line);
     if (eof != 0) break;
   }
+  t.lineEnd = reader.lineEnd.empty() ? "\r\n" : reader.lineEnd;
   if (truncated) {
     t.editingDisabled = true;
     Message(s,
@@ -112,9 +123,18 @@ void LoadTagFile(Selector& s) {
             36);
     if (eof == 0) DrainReader(reader);
   }
+  // A file that could not be read whole must never be saved over: a save
+  // would keep only the part that was read.
+  if (unreadable) {
+    t.editingDisabled = true;
+    Message(s, " Cannot open " + Shown(t.fileName) + ": " + ReasonText(reader.error) + " ", 36);
+  } else if (reader.error != 0) {
+    t.editingDisabled = true;
+    Message(s, " Could not read all of " + Shown(t.fileName) + " - editing disabled ", 36);
+  }
 
   if (t.count < 2) {
-    if (!t.firstLineComplete) t.title = kEmptyTitle;
+    if (!t.firstLineComplete) t.title = unreadable ? "Unreadable tagfile (" + t.fileName + ")" : kEmptyTitle;
     if (t.count == 0) {
       t.SetRecord(1, kStardom);
       t.count = 1;
@@ -137,24 +157,17 @@ void SaveTagFileIfChanged(Selector& s) {
   if (!t.edited && !t.deleted) return;
   RestoreCoveredTag(s);
   if (s.searchCount > 0) CloseSearchWindow(s);
-  std::string backup = TagBackupName(t.path);
   char answer = AskChoice(s.con, " Tagfile has changed.  Save it [Y]/N? ", 24, "YN", 'Y',
                           s.con.Cols(), s.colour[kPromptColor]);
   if (answer == 'Y') {
     Message(s, " Saving " + t.path + " ", 18);
-    std::string resolvedBackup = ResolvePath(backup);
-    if (FileLength(resolvedBackup) >= 0) DeleteFile(resolvedBackup);
-    // The file is only written once its previous version is safe as the
-    // backup: a write that fails later cannot lose a tagline.
-    if (FileLength(t.path) >= 0 && !RenameFile(t.path, backup)) {
-      MessageWait(s, " Cannot keep the old file as " + backup + " - not saved ");
-    } else {
-      std::vector<std::string> out;
-      out.reserve(size_t(t.count));
-      for (int i = 1; i <= t.count; ++i) out.push_back(t.Record(i));
-      FileResult r = WriteTagFile(t.path, t.firstLine, !t.untitled, out);
-      if (!r) MessageWait(s, " Save failed: " + r.error + " - old file kept as .BAG ");
-    }
+    std::vector<std::string> out;
+    out.reserve(size_t(t.count));
+    for (int i = 1; i <= t.count; ++i) out.push_back(t.Record(i));
+    // The file that was read, in its own line ends; its old version
+    // becomes the .BAG only once the new one is safely on disk.
+    FileResult r = SaveTagFile(t.path, t.firstLine, !t.untitled, out, t.lineEnd);
+    if (!r) MessageWait(s, " Not saved (" + r.Reason() + ") - " + Shown(t.fileName) + " is unchanged ");
   }
   t.edited = t.deleted = false;
   t.fileListStale = true;

@@ -1,22 +1,12 @@
 // The tune player: a tune before each hand-over and on W, and F9 for the
 // next tune file of the tag directory.
+#include "cfgnames.h"
 #include "music.h"
 #include "selector.h"
 #include "strutil.h"
 #include "sysfile.h"
 
 namespace ql3 {
-namespace {
-
-// The name part of a path, without directory and extension.
-std::string BaseName(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  size_t dot = name.find_last_of('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
-}  // namespace
 
 void PlayTune(Selector& s) {
   if (!s.tuneOn || s.tunes.noTuneFiles) return;
@@ -44,8 +34,10 @@ void ChooseTuneFile(Selector& s) {
     return;
   }
   Message(s, " " + s.tunePath + " ", 24);
-  s.cfg.TuneFileName = BaseName(s.tunePath);
-  s.configChanges.tuneFile = true;
+  // A name the configuration cannot hold is used for this run only.
+  std::optional<std::string> base = RecordableBaseName(s.tunePath, s.tagDir, ".TUN", kFileBaseNameWidth);
+  if (base) s.cfg.TuneFileName = *base;
+  s.configChanges.tuneFile = base.has_value();
 }
 
 }  // namespace ql3

@@ -25,6 +25,8 @@ TEST(Wurlitzr, ChecksTheFileLayout) {
     bool error;
   } cases[] = {
       {"one tune", CrLf({"[One]", "CDE", "[EOF]"}), false},
+      {"LF line ends", "[One]\nCDE\n[EOF]\n", false},
+      {"CR line ends", "[One]\rCDE\r[EOF]\r", false},
       {"blanks around title and [EOF]", CrLf({"  [One]  ", "CDE", " [EOF] ", "junk ]"}), false},
       {"title without a tune before [EOF]", CrLf({"[One]", "CDE", "[Two]", "[EOF]"}), false},
       {"[EOF] first", CrLf({"[EOF]", "[One]", "CDE"}), true},

@@ -1,6 +1,7 @@
 // Xlate: the translation table.
 #include "xlate.h"
 
+#include "lineends.h"
 #include "selector.h"
 #include "sysfile.h"
 
@@ -14,7 +15,7 @@ const char kLetterList[] = "ABCDEFGHIJLKMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz
 
 }  // namespace
 
-std::string XlateLine(const std::string& bytes) { return bytes.substr(0, bytes.find('\r')); }
+std::string XlateLine(const std::string& bytes) { return FirstLine(bytes); }
 
 XlateCheck CheckXlateFile(const std::optional<std::string>& file) {
   XlateCheck c;

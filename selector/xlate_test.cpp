@@ -15,9 +15,11 @@ const std::string kIncomplete = " Incomplete Xlate table. Can't Xlate. ";
 std::string Missing(char c) { return " Missing letter in Xlate table: " + std::string(1, c) + " "; }
 
 TEST(Xlate, RotateByThirteenBothWays) {
-  XlateCheck c = CheckXlateFile(kRot13 + "\r\n");
-  EXPECT_TRUE(c.usable);
-  EXPECT_TRUE(c.messages.empty());
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    XlateCheck c = CheckXlateFile(kRot13 + end + "second line");
+    EXPECT_TRUE(c.usable) << int(end[0]);
+    EXPECT_TRUE(c.messages.empty()) << int(end[0]);
+  }
   std::string once = XlateText(kRot13, "Hello, World!");
   EXPECT_EQ(once, "Uryyb, Jbeyq!");
   EXPECT_EQ(XlateText(kRot13, once), "Hello, World!");
@@ -42,6 +44,8 @@ TEST(Xlate, EveryFailureAndItsMessages) {
       {"L reported before K", noLK, {Missing('L')}},
       {"empty file", std::string(), {kIncomplete, Missing('A')}},
       {"line ends at the first CR", kRot13.substr(0, 30) + "\r" + kRot13.substr(30),
+       {kIncomplete, Missing('a')}},
+      {"line ends at the first LF", kRot13.substr(0, 30) + "\n" + kRot13.substr(30),
        {kIncomplete, Missing('a')}},
   };
   for (const auto& c : cases) {

@@ -10,8 +10,12 @@ namespace ql3::testing {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "ql3test-XXXXXX").string();
+  // In the system's temporary directory, or under `base` when given.
+  explicit TempDir(const std::string& base = "") {
+    std::string tmpl =
+        ((base.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(base)) /
+         "ql3test-XXXXXX")
+            .string();
     if (mkdtemp(tmpl.data()) == nullptr) std::abort();
     path_ = tmpl;
   }

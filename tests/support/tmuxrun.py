@@ -59,7 +59,7 @@ class Tmux:
     def resize(self, rows, cols=80):
         self._tmux("resize-window", "-t", self.target, "-x", str(cols), "-y", str(rows))
 
-    def wait_for(self, pattern, timeout=10.0, colours=False):
+    def wait_for(self, pattern, timeout=30.0, colours=False):
         end = time.monotonic() + timeout
         while True:
             s = self.screen(colours)

@@ -82,8 +82,11 @@ def test_missing_configuration_message():
             t.wait_for(r"Critical error - Unable to locate QL30\.CFG file")
             t.wait_for(r"Press any key\.\.\.")
             t.keys("x")
-            t.wait_dead()
+            check(t.wait_dead() == 1, "exit status of a fatal stop")
             check(t.fmt("#{alternate_on}") == "0", "terminal given back")
+            # The message stays on standard error once the terminal is back.
+            shown = t._tmux("capture-pane", "-p", "-S", "-100", "-t", t.target).stdout
+            check("ql3: Critical error - Unable to locate QL30.CFG file" in shown, "on stderr:\n" + shown)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,22 @@
+// Which file names the configuration's fixed fields can hold.
+#include "cfgnames.h"
+
+#include "sysfile.h"
+
+namespace ql3 {
+
+bool FitsConfigField(const std::string& name, size_t width) {
+  return !name.empty() && name.size() <= width && name.back() != ' ';
+}
+
+std::optional<std::string> RecordableBaseName(const std::string& path, const std::string& dir,
+                                              const std::string& ext, size_t width) {
+  if (path.compare(0, dir.size(), dir) != 0) return std::nullopt;
+  std::string name = path.substr(dir.size());
+  size_t dot = name.find_last_of('.');
+  std::string base = dot == std::string::npos ? name : name.substr(0, dot);
+  if (!FitsConfigField(base, width) || ResolvePath(dir + base + ext) != ResolvePath(path)) return std::nullopt;
+  return base;
+}
+
+}  // namespace ql3
