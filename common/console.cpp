@@ -168,7 +168,12 @@ void Console::SetBlinking(bool on) {
 
 bool Console::Blinking() const { return impl_->blinking; }
 
+int Console::HostRows() { return backend_->HostRows(); }
+
+void Console::SetSizeKey(char key) { impl_->frame.sizeKey = key; }
+
 bool Console::RowsOffered(int rows) {
+  if (rows >= kMinHostRows && rows == HostRows()) return true;
   int a = Adapter();
   if (IsVgaClass(a)) return rows == 25 || rows == 28 || rows == 43 || rows == 50;
   if (IsEgaClass(a)) return rows == 25 || rows == 43;

@@ -70,7 +70,11 @@ class Console {
   void SetBlinking(bool on);
   bool Blinking() const;
   bool SetRows(int rows);  // clears the screen; false when the rows are not offered
+  // 25, 28, 43 or 50 as the adapter allows, and the terminal's own rows
+  // when it has at least 24.
   bool RowsOffered(int rows);
+  int HostRows();  // the terminal's rows; 0 when unknown
+  void SetSizeKey(char key);  // see Frame::sizeKey
   void SetPaletteRegister(int index, int value);
   std::array<uint8_t, 17> ReadPalette() const;
   void SetDac(int index, int r, int g, int b);
@@ -112,10 +116,20 @@ class Console {
   bool PointerShown() const;
   void SetTextPointer(uint16_t andMask, uint16_t xorMask);
   int MouseButtons();  // primary/secondary mapped: bit 0 primary, bit 1 secondary, bit 2 middle
-  // A press released before this query is still reported, once.
+  // A press released before this query is still reported, once. Buttons
+  // given up by IgnoreHeld read as up until they are released.
   void MouseState(int& buttons, int& row, int& col);
+  // The buttons held now, ignored ones included, for loops that follow a
+  // hold they started themselves (a dragged thumb, a held arrow).
+  void HeldState(int& buttons, int& row, int& col);
+  // The press held now has been acted on: it is not reported again, so a
+  // button held for a while is one click, whoever asks next.
+  void IgnoreHeld();
   void WaitRelease();  // returns at once when the buttons are already up
   void MovePointer(int row, int col);
+  // The cell of the last mouse report as the terminal gave it: a terminal
+  // cannot keep the mouse inside a range, so a click may lie outside it.
+  void ReportedCell(int& row, int& col) const;
   void MouseRange(int top, int left, int bottom, int right);
   void MouseSpeed(int horizontal, int vertical, int doubleThreshold);
   void SaveMouse(std::vector<uint8_t>& buf) const;

@@ -62,7 +62,9 @@ struct Console::Impl {
   uint16_t pointerAnd = 0x77FF, pointerXor = 0x7700;
   int rawButtons = 0;     // as the driver reports them, left = bit 0
   int latched = 0;        // presses not yet reported by a mouse state query
+  int ignored = 0;        // held buttons already acted on, until released
   int mouseRow = 1, mouseCol = 1;
+  int hostRow = 1, hostCol = 1;  // the last reported cell, before the range clamps it
   int rangeTop = 1, rangeLeft = 1, rangeBottom = 25, rangeRight = 80;
   int speedH = 50, speedV = 50, speedDouble = 50;
   bool leftHanded = false;

@@ -201,9 +201,9 @@ int Console::WaitKeyOrClick(int& row, int& col, bool flushKeys) {
     if (!mouse) continue;
     int buttons = 0;
     MouseState(buttons, row, col);
-    if (buttons == 1) return kMousePrimary;
-    if (buttons == 2) return kMouseSecondary;
-    if (buttons == 4) return kMouseMiddle;
+    if (buttons != 1 && buttons != 2 && buttons != 4) continue;
+    IgnoreHeld();
+    return buttons == 1 ? kMousePrimary : buttons == 2 ? kMouseSecondary : kMouseMiddle;
   }
 }
 

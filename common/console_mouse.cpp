@@ -35,6 +35,7 @@ bool Console::ResetMouse() {
   m.mouseCol = screen_.Cols() / 2 + 1;
   m.speedH = m.speedV = m.speedDouble = 50;
   m.latched = 0;
+  m.ignored = 0;
   return true;
 }
 
@@ -59,10 +60,13 @@ void Console::SetTextPointer(uint16_t andMask, uint16_t xorMask) {
 bool Console::ApplyMouse(const InputEvent& ev) {
   Impl& m = *impl_;
   int before = m.rawButtons;
+  m.hostRow = ev.row;
+  m.hostCol = ev.col;
   m.mouseRow = std::clamp(ev.row, m.rangeTop, m.rangeBottom);
   m.mouseCol = std::clamp(ev.col, m.rangeLeft, m.rangeRight);
   m.rawButtons = ev.buttons & 7;
   m.latched |= m.rawButtons & ~before;
+  m.ignored &= m.rawButtons;
   TakeMods(ev.mods);
   return m.rawButtons != before;
 }
@@ -90,10 +94,23 @@ void Console::MouseState(int& buttons, int& row, int& col) {
                             [](const InputEvent& e) { return e.kind == InputEvent::kMouse; });
   Pump(!queued);
   ApplyQueuedMouse();
-  buttons = SwapPrimary(m.rawButtons | m.latched, m.leftHanded);
+  buttons = SwapPrimary((m.rawButtons & ~m.ignored) | m.latched, m.leftHanded);
   m.latched = 0;
   row = m.mouseRow;
   col = m.mouseCol;
+}
+
+void Console::HeldState(int& buttons, int& row, int& col) {
+  Impl& m = *impl_;
+  MouseState(buttons, row, col);
+  if (MousePresent()) buttons |= SwapPrimary(m.rawButtons, m.leftHanded);
+}
+
+void Console::IgnoreHeld() {
+  Impl& m = *impl_;
+  if (!MousePresent()) return;
+  m.ignored = m.rawButtons;
+  m.latched = 0;
 }
 
 int Console::MouseButtons() {
@@ -121,6 +138,11 @@ void Console::WaitRelease() {
     Pump(true);
   }
   m.latched = 0;
+}
+
+void Console::ReportedCell(int& row, int& col) const {
+  row = impl_->hostRow;
+  col = impl_->hostCol;
 }
 
 void Console::MovePointer(int row, int col) {

@@ -553,6 +553,30 @@ TEST_F(ConsoleTest, WaitReleaseBlocksUntilTheButtonsAreUp) {
   EXPECT_EQ(con->MouseButtons(), 1);
 }
 
+// A press acted on reads as up while held, its hold stays visible to the
+// loop that follows it, and the next press counts again.
+TEST_F(ConsoleTest, AnIgnoredPressIsUpUntilReleased) {
+  hb->Press(3, 3, kButtonLeft);
+  hb->Wait(5);
+  hb->Release(3, 3);
+  hb->Wait(1);
+  hb->Click(4, 4);
+  ASSERT_EQ(con->MouseButtons(), 1);
+  con->IgnoreHeld();
+  int b = 0, r = 0, c = 0;
+  con->MouseState(b, r, c);
+  EXPECT_EQ(b, 0);
+  con->HeldState(b, r, c);
+  EXPECT_EQ(b, 1);
+  uint16_t t0 = con->Ticks();
+  do {
+    ASSERT_LT(uint16_t(con->Ticks() - t0), 20);
+    con->MouseState(b, r, c);
+  } while (b == 0);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(r, 4);  // the second click, not the first press again
+}
+
 TEST_F(ConsoleTest, ZoneHitFindsTheFirstContainingRectangle) {
   std::vector<Zone> zones = {{1, 1, 1, 10}, {1, 5, 3, 20}, {10, 10, 10, 10}};
   EXPECT_EQ(Console::ZoneHit(1, 7, zones), 1);

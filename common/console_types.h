@@ -79,6 +79,9 @@ constexpr std::array<uint8_t, 17> kDefaultEgaPalette = {0,  1,  2,  3,  4,  5,  
                                                         57, 58, 59, 60, 61, 62, 63, 0};
 
 // What a backend is asked to show.
+// The fewest terminal rows the programs lay their screens out for.
+inline constexpr int kMinHostRows = 24;
+
 struct Frame {
   const Screen* screen = nullptr;
   bool pointerVisible = false;
@@ -91,6 +94,9 @@ struct Frame {
   const std::array<uint8_t, 17>* egaPalette = nullptr;   // 16 entries + border
   const std::array<std::array<uint8_t, 3>, 256>* dac = nullptr;  // VGA DAC, 0..63
   bool vgaClass = true;
+  // The key that changes the screen size, named by the notice a terminal
+  // too small for the screen shows; 0 when the program has none.
+  char sizeKey = 0;
 };
 
 }  // namespace ql3

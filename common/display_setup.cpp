@@ -14,6 +14,7 @@ void DetectDisplay(Console& con, DisplayState& d, bool egaOption, bool vgaOption
 void BuildRowChoices(Console& con, DisplayState& d) {
   d.rowsAtStart = con.Rows();
   d.colsAtStart = con.Cols();
+  d.hostRows = con.HostRows();
   d.sizeToggleDisabled = d.colsAtStart != 80;
   if (d.egaClass) {
     d.rowChoices = {25, 43};
@@ -23,6 +24,27 @@ void BuildRowChoices(Console& con, DisplayState& d) {
     d.rowChoices.clear();
     d.sizeToggleDisabled = true;
   }
+  if (!d.rowChoices.empty() && d.hostRows >= kMinHostRows && !AdapterRows(d, d.hostRows)) {
+    auto at = std::lower_bound(d.rowChoices.begin(), d.rowChoices.end(), d.hostRows);
+    d.rowChoices.insert(at, d.hostRows);
+  }
+}
+
+bool AdapterRows(const DisplayState& d, int rows) {
+  if (d.vgaClass) return rows == 25 || rows == 28 || rows == 43 || rows == 50;
+  if (d.egaClass) return rows == 25 || rows == 43;
+  return rows == 25;
+}
+
+int StartRows(const DisplayState& d, int wanted) {
+  bool fits = d.hostRows == 0 || wanted <= d.hostRows;
+  if (fits && OfferedRows(d, wanted) == wanted) return wanted;
+  int best = 0;
+  for (int r : d.rowChoices)
+    if (d.hostRows == 0 || r <= d.hostRows) best = std::max(best, r);
+  if (best != 0) return best;
+  if (d.hostRows >= kMinHostRows && d.hostRows < 25) return d.hostRows;
+  return 25;
 }
 
 int OfferedRows(const DisplayState& d, int wanted) {

@@ -18,6 +18,7 @@ struct DisplayState {
   bool egaClass = false;
   bool vgaClass = false;
   int rowsAtStart = 25, colsAtStart = 80;
+  int hostRows = 0;             // the terminal's rows at start; 0 when unknown
   std::vector<int> rowChoices;  // the row counts the screen-size switch offers
   bool sizeToggleDisabled = false;
   bool mousePresent = false;
@@ -34,10 +35,21 @@ void DetectDisplay(Console& con, DisplayState& d, bool egaOption, bool vgaOption
 // Notes the screen size at start and the row counts offered: 25 and 43 on
 // EGA-class displays, 25, 28, 43 and 50 on VGA-class ones, none otherwise.
 // The switch is off on other displays and on screens not 80 columns wide.
+// A terminal of 24 rows or more whose row count is none of these adds it,
+// in order, so that its own size is one press of the switch away.
 void BuildRowChoices(Console& con, DisplayState& d);
 
 // `wanted` when it is one of the choices, otherwise 25.
 int OfferedRows(const DisplayState& d, int wanted);
+
+// The rows to start with: `wanted` when it is a choice the terminal holds,
+// else the largest choice it holds, else its own rows when it has at least
+// 24, else 25 (and the terminal shows a notice until it grows).
+int StartRows(const DisplayState& d, int wanted);
+
+// Whether `rows` is a size of the adapter itself, worth keeping in the
+// configuration; a terminal's own row count is not.
+bool AdapterRows(const DisplayState& d, int rows);
 
 // The choice after `rows`; the first choice after the last one and after a
 // row count that is not among them. `choices` must not be empty.

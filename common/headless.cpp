@@ -89,6 +89,11 @@ void HeadlessBackend::Wait(int ticks) {
   if (ticks > 0) scheduleAt_ += uint64_t(ticks) * 10'000'000'000ull / 182065 + 1;
 }
 
+void HeadlessBackend::WaitMs(int ms) {
+  if (scheduleAt_ < now_) scheduleAt_ = now_;
+  if (ms > 0) scheduleAt_ += uint64_t(ms) * 1000;
+}
+
 void HeadlessBackend::Present(const Frame& frame) {
   last_ = frame;
   ++presents_;

@@ -39,6 +39,7 @@ class HeadlessBackend : public Backend {
   void Paste(const std::string& text);
   void Wheel(int row, int col, int wheelKey);
   void Wait(int ticks);  // script time passes before the next event
+  void WaitMs(int ms);   // the same in milliseconds
   size_t Pending() const { return script_.size(); }
 
   // Real time that may pass idle with an empty script before ScriptExhausted.

@@ -249,11 +249,13 @@ int Editor::Run(int& cursorCol, bool clears, int& clickRow, int& clickCol) {
         DeleteAt(--cur_);
       }
     } else if (in.key > 0) {
-      if (in.key <= 255) exitCode = Typed(in.key);
+      // Control characters (Tab, Ctrl+letters) are never typed into a field.
+      if (in.key >= ' ' && in.key <= 255) exitCode = Typed(in.key);
     } else if (in.buttons == kButtonLeft && OnField(in)) {
       cur_ = in.col - col_;
       clears_ = false;
     } else {
+      con_.IgnoreHeld();
       exitCode = in.buttons == kButtonLeft    ? kMousePrimary
                  : in.buttons == kButtonRight ? kMouseSecondary
                                               : kMouseMiddle;

@@ -91,6 +91,14 @@ TEST_F(LineEditTest, PasteGoesIntoTheFieldCutAtItsEnd) {
   EXPECT_EQ(r.text, "new       ");
 }
 
+TEST_F(LineEditTest, ControlCharactersAreNotTyped) {
+  // Tab, Ctrl+A, Ctrl+Z and a line feed change nothing, not even a pending
+  // first-key-clears; the house (127) is a character like any other.
+  Result r = Edit("hello", kCol, Keys({9, 1, 26, 10, 'x', 127, 13}), -1);
+  EXPECT_EQ(r.text, "x\x7F   ");
+  EXPECT_EQ(r.exit, 13);
+}
+
 TEST_F(LineEditTest, EditColourWhileEditing) {
   Edit("ab", kCol, Keys({13}));
   const Screen* s =
@@ -171,14 +179,7 @@ TEST_F(LineEditTest, KeysAndExits) {
       {"Up", "ab", 2, {key::kUp}, -72, "ab", 2},
       {"Alt+X", "ab", 1, {key::AltLetter('X')}, key::AltLetter('X'), "ab", 1},
       {"Esc keeps the changes on screen", "ab", 1, {'z', 27}, 27, "zb", 2},
-      {"a control character is typed",
-       "ab",
-       1,
-       {1, 13},
-       13,
-       "\x01"
-       "b",
-       2},
+      {"a control character is not typed", "ab", 1, {1, 13}, 13, "ab", 1},
       {"cursor clamped into the field", "abc", 40, {'z', 'y'}, 'z', "abz", 3},
   };
   for (const ExitCase& tc : cases) {

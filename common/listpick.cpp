@@ -206,6 +206,7 @@ int Picker::Click(int row, int col, int& mouseRow, int& mouseCol) {
   if (!onItem) {
     mouseRow = row;
     mouseCol = col;
+    con_.IgnoreHeld();
     return kMousePrimary;
   }
   bool dbl = false;
@@ -254,9 +255,13 @@ int Picker::Poll(int& mouseRow, int& mouseCol) {
     int buttons = 0, row = 0, col = 0;
     con_.MouseState(buttons, row, col);
     int both = kButtonLeft | kButtonRight;
-    if ((buttons & both) == both) return kMouseBoth;
+    if ((buttons & both) == both) {
+      con_.IgnoreHeld();
+      return kMouseBoth;
+    }
     if (buttons & kButtonLeft) return Click(row, col, mouseRow, mouseCol);
     if (buttons & (kButtonRight | kButtonMiddle)) {
+      con_.IgnoreHeld();
       mouseRow = row;
       mouseCol = col;
       return buttons & kButtonRight ? kMouseSecondary : kMouseMiddle;

@@ -13,7 +13,7 @@ namespace {
 
 bool PrimaryHeld(Console& con, int& row) {
   int buttons = 0, col = 0;
-  con.MouseState(buttons, row, col);
+  con.HeldState(buttons, row, col);
   return (buttons & kButtonLeft) != 0;
 }
 

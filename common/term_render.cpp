@@ -36,17 +36,49 @@ int NearestCubeLevel(int v) {
 
 uint8_t Scale6(int v) { return uint8_t((v & 63) * 255 / 63); }
 
-// Brightness of the colours 0-7, for choosing reverse video on a monochrome terminal.
-constexpr int kLuma[8] = {0, 11, 59, 70, 30, 41, 40, 100};
+// What a terminal without colours keeps apart, learnt from the frame: the
+// background most cells show is plain and every other one is reverse video
+// (so the highlight bar stands out of any window); on each background the
+// foreground most of its cells have is plain and every other one is
+// underlined (so hot letters stand out of their button). Bright foregrounds
+// are bold.
+struct MonoPlan {
+  int plainBg = 0;
+  std::array<int, 16> plainFg{};  // -1: no cell has that background
+};
 
-CellLook MonoLook(int fg, int bg, uint8_t flags) {
+// The background as shown: with blinking on, 8-15 blink over 0-7.
+int ShownBg(int attr, bool blinking) { return blinking ? (attr >> 4) & 7 : attr >> 4; }
+
+MonoPlan PlanMono(const Frame& f) {
+  std::array<int, 256> count{};
+  for (const Cell& c : f.screen->cells()) ++count[c.attr];
+  std::array<int, 16> bgCount{};
+  std::array<std::array<int, 8>, 16> fgCount{};
+  for (int a = 0; a < 256; ++a) {
+    int bg = ShownBg(a, f.blinking);
+    bgCount[size_t(bg)] += count[size_t(a)];
+    fgCount[size_t(bg)][size_t(a & 7)] += count[size_t(a)];
+  }
+  MonoPlan p;
+  for (int bg = 1; bg < 16; ++bg)
+    if (bgCount[size_t(bg)] > bgCount[size_t(p.plainBg)]) p.plainBg = bg;
+  for (int bg = 0; bg < 16; ++bg) {
+    const auto& fc = fgCount[size_t(bg)];
+    int best = -1;
+    for (int fg = 0; fg < 8; ++fg)
+      if (fc[size_t(fg)] > 0 && (best < 0 || fc[size_t(fg)] > fc[size_t(best)])) best = fg;
+    p.plainFg[size_t(bg)] = best;
+  }
+  return p;
+}
+
+CellLook MonoLook(const MonoPlan& p, int fg, int bg, uint8_t flags) {
   CellLook look;
   look.flags = flags;
-  if (kLuma[bg & 7] > kLuma[fg & 7]) {
-    look.flags |= CellLook::kReverse;
-  } else if ((fg & 7) == 1 && bg == 0) {
-    look.flags |= CellLook::kUnderline;
-  }
+  if (bg != p.plainBg) look.flags |= CellLook::kReverse;
+  int plainFg = p.plainFg[size_t(bg & 15)];
+  if (plainFg >= 0 && (fg & 7) != plainFg) look.flags |= CellLook::kUnderline;
   if (fg & 8) look.flags |= CellLook::kBold;
   look.hidden = (fg & 7) == (bg & 7);
   return look;
@@ -145,6 +177,8 @@ std::array<CellLook, 256> AttributeLooks(const Frame& f, ColourMode mode) {
     if (mode == ColourMode::k16) colour[i] = kTag16 | uint32_t(NearestAnsi16(c));
   }
   std::array<CellLook, 256> looks;
+  MonoPlan plan;
+  if (mode == ColourMode::kMono) plan = PlanMono(f);
   for (int a = 0; a < 256; ++a) {
     int fg = a & 15, bg = a >> 4;
     uint8_t flags = 0;
@@ -154,7 +188,7 @@ std::array<CellLook, 256> AttributeLooks(const Frame& f, ColourMode mode) {
     }
     CellLook& look = looks[size_t(a)];
     if (mode == ColourMode::kMono) {
-      look = MonoLook(fg, bg, flags);
+      look = MonoLook(plan, fg, bg, flags);
     } else {
       look.fg = colour[fg];
       look.bg = colour[bg];
@@ -172,10 +206,12 @@ std::string SgrParams(const CellLook& look) {
   return p;
 }
 
-std::string NoticeText(int needRows, int needCols, int termRows, int termCols) {
-  return "Please enlarge the terminal to " + std::to_string(needCols) + "x" +
-         std::to_string(needRows) + " (now " + std::to_string(termCols) + "x" +
-         std::to_string(termRows) + ")";
+std::string NoticeText(int needRows, int needCols, int termRows, int termCols, char sizeKey) {
+  std::string text = "Please enlarge the terminal to " + std::to_string(needCols) + "x" +
+                     std::to_string(needRows) + " (now " + std::to_string(termCols) + "x" +
+                     std::to_string(termRows) + ")";
+  if (sizeKey != 0) text += std::string("; ") + sizeKey + " changes the screen size";
+  return text;
 }
 
 void TermRenderer::Invalidate() {
@@ -190,7 +226,7 @@ void TermRenderer::Invalidate() {
 std::string TermRenderer::Render(const Frame& f, int termRows, int termCols) {
   const Screen& s = *f.screen;
   int rows = s.Rows(), cols = s.Cols();
-  if (termRows < rows || termCols < cols) return RenderNotice(rows, cols, termRows, termCols);
+  if (termRows < rows || termCols < cols) return RenderNotice(rows, cols, termRows, termCols, f.sizeKey);
   std::string out;
   bool full = !valid_ || rows != rows_ || cols != cols_;
   if (full) {
@@ -210,8 +246,9 @@ std::string TermRenderer::Render(const Frame& f, int termRows, int termCols) {
   return out;
 }
 
-std::string TermRenderer::RenderNotice(int needRows, int needCols, int termRows, int termCols) {
-  std::string text = NoticeText(needRows, needCols, termRows, termCols);
+std::string TermRenderer::RenderNotice(int needRows, int needCols, int termRows, int termCols,
+                                       char sizeKey) {
+  std::string text = NoticeText(needRows, needCols, termRows, termCols, sizeKey);
   if (termCols >= 0 && text.size() > size_t(termCols)) text.resize(size_t(termCols));
   if (!valid_ && notice_ == text && !text.empty()) return {};
   Invalidate();

@@ -49,7 +49,7 @@ std::array<CellLook, 256> AttributeLooks(const Frame& f, ColourMode mode);
 std::string SgrParams(const CellLook& look);
 
 // The text that stands in for a screen the terminal cannot hold.
-std::string NoticeText(int needRows, int needCols, int termRows, int termCols);
+std::string NoticeText(int needRows, int needCols, int termRows, int termCols, char sizeKey = 0);
 
 class TermRenderer {
  public:
@@ -66,7 +66,7 @@ class TermRenderer {
     CellLook look;
     bool operator==(const Shown&) const = default;
   };
-  std::string RenderNotice(int needRows, int needCols, int termRows, int termCols);
+  std::string RenderNotice(int needRows, int needCols, int termRows, int termCols, char sizeKey);
   void DrawCells(const Frame& f, int termCols, bool full, std::string& out);
   void MoveTo(int row, int col, std::string& out);
   void SetLook(const CellLook& look, std::string& out);

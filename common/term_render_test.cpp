@@ -283,21 +283,55 @@ TEST(TermRenderer, EgaColoursAndNearestTerminalColours) {
   EXPECT_EQ(NearestAnsi16(Rgb{250, 90, 80}), 9);
 }
 
-TEST(TermRenderer, MonochromeTerminalUsesBoldUnderlineAndReverse) {
-  Screen screen(1, 1);
+// A monochrome look for a screen mostly in `window`, with a few cells of
+// each other attribute.
+std::array<CellLook, 256> MonoLooks(int window, std::initializer_list<int> others,
+                                    bool blinking = true) {
+  static Screen screen(25, 80);
+  screen.Reset(25, 80);
+  for (int r = 1; r <= 25; ++r)
+    for (int c = 1; c <= 80; ++c) screen.Set(r, c, Cell{'x', uint8_t(window)});
+  int c = 1;
+  for (int a : others) {
+    for (int i = 0; i < 3; ++i) screen.Set(1, c++, Cell{'x', uint8_t(a)});
+  }
   Frame f;
   f.screen = &screen;
-  f.blinking = true;
-  auto looks = AttributeLooks(f, ColourMode::kMono);
+  f.blinking = blinking;
+  return AttributeLooks(f, ColourMode::kMono);
+}
+
+TEST(TermRenderer, MonochromeTerminalUsesBoldUnderlineAndReverse) {
+  auto looks = MonoLooks(0x07, {0x70, 0x01});
   EXPECT_EQ(SgrParams(looks[0x07]), "0");
   EXPECT_EQ(SgrParams(looks[0x0F]), "0;1");
   EXPECT_EQ(SgrParams(looks[0x01]), "0;4");
   EXPECT_EQ(SgrParams(looks[0x70]), "0;7");
-  EXPECT_EQ(SgrParams(looks[0x71]), "0;7");  // dark on light is reverse video
-  EXPECT_EQ(SgrParams(looks[0x1F]), "0;1");
   EXPECT_EQ(SgrParams(looks[0x87]), "0;5");
   EXPECT_TRUE(looks[0x00].hidden);
   EXPECT_FALSE(looks[0x07].hidden);
+}
+
+// Every highlight bar on its window, and hot letters on their buttons, as
+// the shipped colour sets and the menus have them: never the same look.
+TEST(TermRenderer, MonochromeKeepsBarsAndHotLettersApart) {
+  struct Pair {
+    int window, tag, bar;
+  } sets[] = {{31, 31, 91},  {15, 7, 31},    {47, 47, 78},   {63, 48, 79},  {79, 78, 31},
+              {95, 94, 47},  {111, 110, 31}, {112, 112, 31}, {30, 30, 78},  {27, 27, 112},
+              {10, 10, 47},  {14, 6, 96},    {31, 31, 112},  {48, 48, 31},  {116, 116, 31}};
+  for (bool blinking : {true, false}) {
+    for (const auto& s : sets) {
+      auto looks = MonoLooks(s.window, {s.tag, s.bar}, blinking);
+      EXPECT_NE(looks[size_t(s.tag)], looks[size_t(s.bar)]) << s.tag << " " << s.bar;
+    }
+    // Button faces and their hot letters, the factory menu among them.
+    const std::pair<int, int> buttons[] = {{0x70, 0x74}, {0x30, 0x3E}, {0x1F, 0x1E}, {0x30, 0x31}};
+    for (auto [face, hot] : buttons) {
+      auto looks = MonoLooks(0x1F, {face, hot, face, face}, blinking);
+      EXPECT_NE(looks[size_t(face)], looks[size_t(hot)]) << face << " " << hot;
+    }
+  }
 }
 
 TEST(TermRenderer, PointerInvertsTheCellUnderItAndMovesCleanly) {
@@ -376,6 +410,9 @@ TEST(TermRenderer, SmallTerminalShowsANoticeThenTheWholeScreen) {
   EXPECT_EQ(t.At(1, 1).glyph, "P");
   EXPECT_EQ(t.At(2, 1).glyph, " ");
   EXPECT_EQ(r.Render(fx.frame, 24, 80), "");  // shown once, not on every frame
+  fx.frame.sizeKey = 'Z';  // a program that can shrink its screen says how
+  EXPECT_NE(r.Render(fx.frame, 24, 80).find("(now 80x24); Z changes the screen size"),
+            std::string::npos);
   MiniTerm narrow(30, 20);
   narrow.Feed(r.Render(fx.frame, 30, 20));
   EXPECT_EQ(narrow.At(1, 20).glyph, "t");  // cut to the width

@@ -92,6 +92,14 @@ void SwitchClick(CfgProgram& p, int f, int row, int col) {
   }
 }
 
+// The click that started a repeat was given up by the loop that read it;
+// its hold is still this button's.
+bool PrimaryStillHeld(Console& con) {
+  int buttons = 0, row = 0, col = 0;
+  con.HeldState(buttons, row, col);
+  return (buttons & kButtonLeft) != 0;
+}
+
 // The increase and decrease buttons repeat while the primary button is held.
 void NumberClick(CfgProgram& p, int f, int row, int col) {
   const Zone& b = Box(f);
@@ -107,7 +115,7 @@ void NumberClick(CfgProgram& p, int f, int row, int col) {
     Option(p, f) = int16_t(v);
     ApplyNumbers(p);
     DrawNumbers(p);
-  } while ((p.con.MouseButtons() & 1) != 0);
+  } while (PrimaryStillHeld(p.con));
 }
 
 void PointerClick(CfgProgram& p, int col) {

@@ -131,9 +131,15 @@ void HeldStep(PaletteEdit& s, int d) {
   if (m.alt) delay *= 2;
   delay = delay < 4 ? 4 : delay > 1024 ? 1024 : delay;
   StepControl(s, d, m.shift);
-  while (con.MouseButtons() & 1) {
+  // The press was given up by the loop that read it; its hold is still ours.
+  auto held = [&con] {
+    int buttons = 0, row = 0, col = 0;
+    con.HeldState(buttons, row, col);
+    return (buttons & 1) != 0;
+  };
+  while (held()) {
     con.PauseMs(delay);
-    if (!(con.MouseButtons() & 1)) break;
+    if (!held()) break;
     StepControl(s, d, con.Shift().shift);
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "looktables.h"
+#include "ql3subs.h"
 
 namespace ql3 {
 
@@ -50,8 +51,18 @@ void DrawCell(Console& con, int top, int left, int column, int row, int colour) 
   con.WriteChar(top + row, left + 2 * column, CellCode(column, row), colour);
 }
 
-// Waits for the choice: the chosen character, or -1 when cancelled.
-int Choose(Console& con, int top, int left, int windowColour, int cursorColour) {
+// A control character makes a strange frame (and ends the line for some
+// readers): the user confirms it.
+bool ControlCharAccepted(Console& con, int ch, int colour) {
+  if (ch >= 32) return true;
+  const std::string question = "Frame with a control character Y/[N]?";
+  return AskChoice(con, question, int(question.find('Y')) + 1, "YN", 'N', con.Cols(), colour) ==
+         'Y';
+}
+
+// Waits for the choice: the chosen character, or -1 when cancelled. A
+// click outside the window cancels, as the secondary button does.
+int Choose(Console& con, int top, int left, int windowColour, int cursorColour, int askColour) {
   int column = 1, row = 1, prevColumn = 1, prevRow = 1;
   for (;;) {
     DrawCell(con, top, left, prevColumn, prevRow, windowColour);
@@ -60,13 +71,20 @@ int Choose(Console& con, int top, int left, int windowColour, int cursorColour) 
     prevRow = row;
     int r = 0, c = 0;
     int k = con.WaitKeyOrClick(r, c);
-    if (k == key::kEnter) return CellCode(column, row);
+    if (k == key::kEnter) {
+      int ch = CellCode(column, row);
+      if (ControlCharAccepted(con, ch, askColour)) return ch;
+      continue;
+    }
     if (k == key::kEsc || k == kMouseSecondary) return -1;
     if (k == kMousePrimary) {
-      if ((c - left) % 2 != 0) continue;  // the blank between two grid columns
+      int hr = 0, hc = 0;
+      con.ReportedCell(hr, hc);
+      if (hr < top || hr > top + kGrid || hc < left || hc > left + 2 * kGrid + 2) return -1;
+      if (hr != r || hc != c || (c - left) % 2 != 0) continue;  // the frame, or between columns
       int ch = con.ReadChar(r, c);
       con.WaitRelease();
-      return ch;
+      if (ControlCharAccepted(con, ch, askColour)) return ch;
     }
     AsciiCursorMove(k, column, row);
   }
@@ -111,7 +129,7 @@ void ASCFRAME(Console& con, int top, int left, int windowColour, int cursorColou
   con.MouseRange(top + 1, left + 2, top + kGrid, left + 2 * kGrid);
   con.MovePointer(top + 8, left + 17);
   con.ShowPointer();
-  int ch = Choose(con, top, left, windowColour, cursorColour);
+  int ch = Choose(con, top, left, windowColour, cursorColour, titleColour);
   cancelled = ch < 0;
   if (!cancelled) tagline = AsciiFrameLine(char(ch), tagline, mirror);
   con.HidePointer();

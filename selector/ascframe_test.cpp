@@ -89,11 +89,14 @@ TEST_F(AsciiWindow, DrawsTheTableAndPutsTheScreenBack) {
 
 TEST_F(AsciiWindow, EnterAndClicksChoose) {
   bool cancelled = true;
-  // Down twice and Right: cell (2, 3) holds code 16 + 2 = 18.
+  // Down twice and Right: cell (2, 3) holds code 16 + 2 = 18, a control
+  // character, taken once confirmed.
   hb_->Key(key::kDown);
   hb_->Key(key::kDown);
   hb_->Key(key::kRight);
   hb_->Key(key::kEnter);
+  hb_->Wait(20);
+  hb_->Key('y');
   EXPECT_EQ(Run(false, cancelled), std::string(23, '\x12') + " Hi " + std::string(23, '\x12'));
   EXPECT_FALSE(cancelled);
   // A click on a blank column does nothing; one on grid column 3, row 9
@@ -103,6 +106,9 @@ TEST_F(AsciiWindow, EnterAndClicksChoose) {
   EXPECT_EQ(Run(true, cancelled), std::string(23, '(') + " Hi " + std::string(23, ')'));
   EXPECT_FALSE(cancelled);
   hb_->Click(10, 50, kButtonRight);
+  EXPECT_EQ(Run(false, cancelled), "Hi");
+  EXPECT_TRUE(cancelled);
+  hb_->Click(1, 1);  // outside the window: cancels as well
   EXPECT_EQ(Run(false, cancelled), "Hi");
   EXPECT_TRUE(cancelled);
 }

@@ -243,7 +243,7 @@ void CommandLoop(Selector& s) {
       }
     }
     if (s.lastTagShown && s.current != s.coveredIndex) RestoreCoveredTag(s);
-    if (con.Shift().scrollLock) DiagnosticPanel(s);
+    DiagnosticPanel(s);
     // Shift+I is not insert: it neither flashes nor runs.
     if (!s.fileListShown && !flashed && ev != 'I') {
       int b = MainMenuButtonOfKey(ev);

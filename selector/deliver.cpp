@@ -28,6 +28,22 @@ DtMetaClock ClockNow() {
   return c;
 }
 
+// Where the reader wants the tagline: its 50-byte buffer, when it gave one.
+bool TaglineBuffer(const DosMemory& mem, uint16_t segT, uint32_t& addr) {
+  if (WordAt(mem, segT, 0x3E8) != 50) return false;
+  uint16_t bufSeg = WordAt(mem, segT, 0x3E4);
+  if (bufSeg == 0) bufSeg = segT;
+  addr = DosMemory::Linear(bufSeg, WordAt(mem, segT, 0x3E6));
+  return true;
+}
+
+// A block whose tagline buffer lies outside the memory image would get
+// "QL" and no tagline: such a block is not valid.
+bool BufferInside(const DosMemory& mem, uint16_t segT) {
+  uint32_t addr = 0;
+  return !TaglineBuffer(mem, segT, addr) || mem.InRange(addr, 50);
+}
+
 // False when the reply file could not be written (the user is told).
 bool HandToReplyFile(Selector& s, const std::string& text) {
   std::string name = "QLX.REP";
@@ -54,7 +70,7 @@ ReaderBlock FindReaderBlock(const DosMemory& mem) {
   if (segT == 0) return b;
   if (WordAt(mem, segS, 0x74) != kBlockMarker || WordAt(mem, segS, 0x76) != kSignature2) return b;
   uint16_t version = WordAt(mem, segS, 0x72);
-  if (version > 4) return b;
+  if (version > 4 || !BufferInside(mem, segT)) return b;
   b.mode = version + 1;
   b.segS = segS;
   b.segT = segT;
@@ -62,13 +78,10 @@ ReaderBlock FindReaderBlock(const DosMemory& mem) {
 }
 
 void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& text) {
-  uint16_t segT = reader.segT;
-  if (WordAt(mem, segT, 0x3E8) == 50) {
-    uint16_t bufSeg = WordAt(mem, segT, 0x3E4);
-    uint16_t bufOff = WordAt(mem, segT, 0x3E6);
-    if (bufSeg == 0) bufSeg = segT;
+  uint32_t addr = 0;
+  if (TaglineBuffer(mem, reader.segT, addr)) {
     std::string fifty = PadTo(text, 50);
-    mem.Write(DosMemory::Linear(bufSeg, bufOff), fifty.data(), fifty.size());
+    mem.Write(addr, fifty.data(), fifty.size());
   }
   mem.SetWord(DosMemory::Linear(reader.segS, 0x3E), uint16_t('Q' | ('L' << 8)));
 }
@@ -92,7 +105,7 @@ void DeliverTagline(Selector& s, const std::string& record) {
   std::string text = FillMacros(s, lastTag);
   if (s.toStdout) {
     // Printed by main once the terminal is given back.
-  } else if (s.reader.mode > 0) {
+  } else if (s.reader.mode > 0 && BufferInside(s.con.dosMemory(), s.reader.segT)) {
     HandToBlock(s.con.dosMemory(), s.reader, text);
   } else if (!HandToReplyFile(s, text)) {
     // Nothing reached the reader: the last tag stays what it was.

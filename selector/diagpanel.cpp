@@ -19,6 +19,8 @@ namespace ql3 {
 
 namespace {
 
+constexpr int kPanelWidth = 22;
+
 long StackFree() {
   pthread_attr_t attr;
   if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;
@@ -36,6 +38,15 @@ long StackFree() {
 }  // namespace
 
 void DiagnosticPanel(Selector& s) {
+  int row = s.con.Rows() - 4;
+  if (!s.con.Shift().scrollLock) {
+    if (!s.panelShown) return;
+    s.panelShown = false;
+    s.con.FillBox(row, 1, s.con.Rows(), kPanelWidth, s.colour[kWindowColor]);
+    s.transformActive ? DrawTransformMenu(s) : DrawMainMenu(s);
+    return;
+  }
+  s.panelShown = true;
   const TagTable& t = s.tags;
   size_t records = size_t(t.capacity) + 2;
   bool whole = t.data.size() == records * kTagWidth && t.index.size() == records;
@@ -49,9 +60,9 @@ void DiagnosticPanel(Selector& s) {
       {"FarMemFree:", FreeMemory()},
       {" StackFree:", StackFree()},
   };
-  int row = s.con.Rows() - 4;
   for (const auto& l : lines)
-    s.con.WriteText(row++, 1, PadTo(std::string(l.label) + std::to_string(l.value), 22), 15);
+    s.con.WriteText(row++, 1, PadTo(std::string(l.label) + std::to_string(l.value), kPanelWidth),
+                    15);
 }
 
 }  // namespace ql3

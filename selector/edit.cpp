@@ -13,7 +13,11 @@ namespace ql3 {
 namespace {
 
 // Draws the tagline window's rows now, without reading an event.
-void DrawList(Selector& s) { CallPicker(s, kPickDisplayOnly); }
+// The list as it is now: the picker would draw as many rows as it drew last.
+void DrawList(Selector& s) {
+  s.picker.count = s.tags.count;
+  CallPicker(s, kPickDisplayOnly);
+}
 
 // Why the edit command may not run; empty when it may.
 std::string EditRefusal(const Selector& s, bool insert, int& ticks) {
@@ -79,6 +83,8 @@ void EditTag(Selector& s) {
     return;
   }
   if (insert) InsertBlank(s);
+  // A click that chose the command is let go before the row is edited.
+  s.con.WaitRelease();
 
   std::string text = s.tags.Record(s.current);
   const std::string before = text;

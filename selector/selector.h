@@ -124,6 +124,7 @@ struct Selector : DisplayState, ColourSetInUse {
   bool fileListShown = false;
   bool transformActive = false;
   bool lastTagShown = false;
+  bool panelShown = false;  // the diagnostic panel covers the menu's last rows
   int coveredIndex = 0;
   std::string coveredText;
   bool insertMode = false;
@@ -212,6 +213,8 @@ bool ScrollBarClick(Selector& s, int row, int col);
 bool FileListLetterJump(Selector& s, int key);
 // Shift + letter or digit: the next tagline (or list entry) starting with it.
 void LetterJump(Selector& s, int key);
+// Shows the diagnostic panel while Scroll Lock is on; takes it off the
+// menu once Scroll Lock is off.
 void DiagnosticPanel(Selector& s);
 // The colour-set keys; true when `ev` was one.
 bool ColourSetKey(Selector& s, int ev);

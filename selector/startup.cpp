@@ -35,8 +35,9 @@ void ReadOptions(Selector& s, const std::vector<std::string>& args) {
 }
 
 void SetStartRows(Selector& s) {
-  if (!s.egaClass && !s.vgaClass) return;
-  s.con.SetRows(OfferedRows(s, s.cfg.SelectorRows));
+  int rows = StartRows(s, s.cfg.SelectorRows);
+  if (!s.egaClass && !s.vgaClass && rows == s.con.Rows()) return;
+  s.con.SetRows(rows);
   s.rows = s.con.Rows();
   s.cols = s.con.Cols();
 }
@@ -94,6 +95,7 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   }
   BuildRowChoices(s.con, s);
   SetStartRows(s);
+  if (!s.sizeToggleDisabled) s.con.SetSizeKey('Z');
   if (s.options.hib || s.con.ColourScreen()) s.con.SetBlinking(false);
   s.spacing = MenuSpacing(s.rows);
   LayoutMenuZones(s);
@@ -152,7 +154,7 @@ void WriteBack(Selector& s) {
     UpdateLastTagFile(path, s.tags.fileName);
   if (s.configChanges.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
   if (s.configChanges.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
-  if (s.configChanges.rows) UpdateSelectorRows(path, s.rows);
+  if (s.configChanges.rows && AdapterRows(s, s.rows)) UpdateSelectorRows(path, s.rows);
   if (s.configChanges.frameFile) UpdateFrameFileName(path, s.cfg.FrameFileName.Trimmed());
   if (s.configChanges.tuneFile) UpdateTuneFileName(path, s.cfg.TuneFileName.Trimmed());
 }

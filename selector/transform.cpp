@@ -162,7 +162,7 @@ bool TransformLoop(Selector& s) {
     int ev = NextListEvent(s, 0);
     int wr = s.windowRow, wc = s.windowCol;
     ShiftState sh = con.Shift();
-    if (sh.scrollLock) DiagnosticPanel(s);
+    DiagnosticPanel(s);
     if (ev == 0 && s.current == t.EntryIndex) continue;
     // Keys typed by Gruvo are acted on one by one, slowly enough to watch.
     if (s.gruvoFeed) con.Pause(8);

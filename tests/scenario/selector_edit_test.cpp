@@ -85,6 +85,12 @@ TEST_F(Editing, InsertWithoutTypingKeepsABlankRow) {
   StandardHome(5);
   hb_->Key(key::kDown);
   hb_->Key('i');
+  EXPECT_EQ(Run(), -1);  // while the row is edited the list shows all six
+  EXPECT_EQ(Tag(5), "");
+  EXPECT_EQ(Tag(9), "Tagline 5");
+
+  hb_->Key(key::kDown);
+  hb_->Key('i');
   hb_->Key(key::kEnter);
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(Tag(4), "Tagline 1");

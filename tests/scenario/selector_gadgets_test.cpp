@@ -159,6 +159,15 @@ TEST_F(Gadgets, ScrollLockShowsTheRowToneAndTheDiagnosticPanel) {
   // Table of 1210 records, 30 used, limit 1200.
   EXPECT_EQ(RowText(22, 1, 17), "StringFree:59000 ");
   EXPECT_EQ(RowText(23, 1, 16), "StrngShort:1170 ");
+
+  // Scroll Lock (still on) off again: the menu's last buttons are back.
+  hb_->Wait(2);
+  hb_->Key(key::kScrollLock);
+  hb_->Wait(2);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_NE(RowText(21, 1, 22).find("screensiZe"), std::string::npos);
+  EXPECT_NE(RowText(23, 1, 22).find("Quit"), std::string::npos);
+  for (int r = 21; r <= 25; ++r) EXPECT_EQ(RowText(r, 1, 22).find(':'), std::string::npos) << r;
 }
 
 // ---- letter jump ----

@@ -134,19 +134,24 @@ TEST_F(Browse, AReplyFileThatCannotBeWrittenHandsNothingOver) {
   EXPECT_EQ(ReadRaw("QL30.CFG"), before) << "no last tag recorded";
 }
 
-TEST_F(Browse, InterfaceBlockReceivesTheTagline) {
-  StandardHome(5);
-  DosMemory& mem = con_->dosMemory();
-  const uint16_t S = 0x2000, T = 0x3000;
+// A reader's interface block at S with its tagline buffer at bufSeg:bufOff.
+constexpr uint16_t S = 0x2000, T = 0x3000;
+void AnnounceBlock(DosMemory& mem, uint16_t bufSeg, uint16_t bufOff) {
   mem.SetWord(DosMemory::kCommArea, 0x3244);
   mem.SetWord(DosMemory::kCommArea + 2, S);
   mem.SetWord(DosMemory::Linear(S, 0x02), T);
   mem.SetWord(DosMemory::Linear(S, 0x72), 2);
   mem.SetWord(DosMemory::Linear(S, 0x74), 0x3244);
   mem.SetWord(DosMemory::Linear(S, 0x76), 0x484D);
-  mem.SetWord(DosMemory::Linear(T, 0x3E4), 0);
-  mem.SetWord(DosMemory::Linear(T, 0x3E6), 0x100);
+  mem.SetWord(DosMemory::Linear(T, 0x3E4), bufSeg);
+  mem.SetWord(DosMemory::Linear(T, 0x3E6), bufOff);
   mem.SetWord(DosMemory::Linear(T, 0x3E8), 50);
+}
+
+TEST_F(Browse, InterfaceBlockReceivesTheTagline) {
+  StandardHome(5);
+  DosMemory& mem = con_->dosMemory();
+  AnnounceBlock(mem, 0, 0x100);
   hb_->Key(key::kDown);
   hb_->Key(key::kEnter);
   EXPECT_EQ(Run(), 0);
@@ -155,6 +160,17 @@ TEST_F(Browse, InterfaceBlockReceivesTheTagline) {
   EXPECT_EQ(std::string(buf), PadTo("Tagline 2", 50));
   EXPECT_EQ(mem.Word(DosMemory::Linear(S, 0x3E)), 'Q' | ('L' << 8));
   EXPECT_EQ(ReplyFile(), "");
+}
+
+TEST_F(Browse, ABlockWhoseBufferLiesOutsideMemoryGetsTheReplyFile) {
+  StandardHome(5);
+  DosMemory& mem = con_->dosMemory();
+  AnnounceBlock(mem, 0xFFFF, 0xFFF0);  // past the first megabyte
+  hb_->Key(key::kEnter);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(mem.Word(DosMemory::Linear(S, 0x3E)), 0) << "no QL without a tagline";
+  ASSERT_NE(ReplyFile(), "");
+  EXPECT_EQ(ReadRaw(ReplyFile()).substr(0, 9), "Tagline 1");
 }
 
 TEST_F(Browse, FileHandoverIgnoresABlockAndMarksTheArea) {

@@ -255,15 +255,42 @@ TEST_F(Transforms, AsciiFramerFromKeysAndCorners) {
   EXPECT_EQ(Tag(4), std::string(19, '(') + " Tagline 1 " + std::string(19, ')') + " ");
 
   // Framing again starts from the unframed tagline (the framed one is too
-  // long to frame); Esc cancels.
-  Type({'b', 19, key::kEnter, 19, key::kEsc});
+  // long to frame); Esc cancels. A control character is asked about first.
+  Type({'b', 19, key::kEnter});
+  Answer('y');
+  Type({19, key::kEsc});
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(Tag(4), std::string(19, '\0') + " Tagline 1 " + std::string(19, '\0') + " ");
-  Type({'b', 19, key::kEnter, 1});
+  Type({'b', 19, key::kEnter});
+  Answer('y');
+  Type({1});
   for (int i = 0; i < 10; ++i) Type({key::kDown});
   Type({key::kRight, key::kRight, key::kEnter});
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(Tag(4), std::string(19, '*') + " Tagline 1 " + std::string(19, '*') + " ");
+}
+
+TEST_F(Transforms, AsciiFramerCancelsOnAClickOutsideAndAsksAboutControlCharacters) {
+  StandardHome(5);
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // after the framer opened in plain mode
+    int clickRow, clickCol;  // 0: no click
+    std::string tag;
+  } cases[] = {
+      {"a click far outside", {}, 25, 78, "Tagline 1"},
+      {"a control character refused", {key::kEnter, 'n', key::kEsc}, 0, 0, "Tagline 1"},
+      {"a control character refused by Enter", {key::kEnter, key::kEnter, key::kEsc}, 0, 0,
+       "Tagline 1"},
+  };
+  for (const auto& c : cases) {
+    Type({'b', 1});
+    for (int k : c.keys) Type({k});
+    if (c.clickRow != 0) hb_->Click(c.clickRow, c.clickCol);
+    EXPECT_EQ(Run(), -1);
+    EXPECT_EQ(TrimRight(Tag(4)), c.tag) << c.what;
+    EXPECT_EQ(RowText(8).find("control character"), std::string::npos) << c.what;
+  }
 }
 
 TEST_F(Transforms, ZingerFillsThePlaceholder) {

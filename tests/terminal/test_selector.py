@@ -1,6 +1,7 @@
 """ql3 in a real terminal: the browse screen, a pick handed over, a plain quit."""
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from tmuxrun import Tmux, check, demo_home  # noqa: E402
@@ -9,9 +10,9 @@ build = os.path.abspath(sys.argv[1])
 ql3 = os.path.join(build, "selector", "ql3")
 
 
-def start(home):
+def start(home, rows=25):
     # No audio device: the test neither makes a sound nor waits for one.
-    return Tmux(f"QL3={home} QL3_SOUND=off {ql3}", cwd=home)
+    return Tmux(f"QL3={home} QL3_SOUND=off {ql3}", cwd=home, rows=rows)
 
 
 def test_pick_and_hand_over():
@@ -48,6 +49,30 @@ def test_quit_leaves_configuration_alone():
             check(t.wait_dead() == 0, "exit status")
         check(open(cfg, "rb").read() == before, "QL30.CFG unchanged")
         check(not any(n.endswith(".REP") for n in os.listdir(home)), "no reply file")
+
+
+def test_browse_screen_in_80x24():
+    with demo_home(build) as home, start(home, rows=24) as t:
+        s = t.wait_for(r"QL Greatest Hits")
+        lines = s.splitlines()
+        check(len(lines) >= 24 and "Quit" in lines[22], "menu:\n" + s)
+        check(lines[22][26] == "╚", "the list one row shorter:\n" + s)
+        check("enlarge" not in s, "no notice:\n" + s)
+
+
+def test_a_held_click_on_insert_is_one_click():
+    for held_ms in (0, 50, 150, 400):
+        with demo_home(build) as home, start(home) as t:
+            s = t.wait_for(r"QL Greatest Hits")
+            row = next(i for i, l in enumerate(s.splitlines()) if "Insert new tag" in l) + 1
+            t.literal(f"\x1b[<0;10;{row}M")
+            time.sleep(held_ms / 1000)
+            t.literal(f"\x1b[<0;10;{row}m")
+            time.sleep(0.3)
+            t.literal("Hello")
+            t.keys("Enter")
+            s = t.wait_for(r"║Hello ")
+            check("Hello" in s.splitlines()[3], f"held {held_ms} ms:\n" + s)
 
 
 def test_missing_configuration_message():
