@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct Console::Impl {
   std::deque<InputEvent> events;  // what the backend delivered, not yet consumed
   ShiftState shift;
   bool quit = false;
+  std::vector<std::function<void()>> forcedEndHooks;
   // The "never spin" rule (see Console::Impl::Pump).
   bool lastPollEmpty = false;
   uint64_t lastEmptyTick = 0;

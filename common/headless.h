@@ -36,6 +36,9 @@ class HeadlessBackend : public Backend {
   // Press and release of one button (kButtonLeft/Right/Middle) at a cell.
   void Click(int row, int col, int button = kButtonLeft);
   void Wait(int ticks);  // script time passes before the next event
+  // The run is ended from outside: `signal` (SIGTERM, ...) or, with 0, the
+  // terminal going away.
+  void EndRun(int signal = 0);
   size_t Pending() const { return script_.size(); }
 
   // Real time that may pass idle with an empty script before ScriptExhausted.

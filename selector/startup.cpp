@@ -193,6 +193,7 @@ void Shutdown(Selector& s) {
 
 int RunSelector(Console& con, const std::vector<std::string>& args) {
   Selector s(con);
+  con.OnForcedEnd([&s] { KeepUnsavedTags(s); });
   if (!StartUp(s, args)) return kExitFatalStop;
   ApplyColourSet(s, s.set);
   DrawBrowseScreen(s);
