@@ -260,8 +260,9 @@ uint64_t TerminalBackend::NowMicros() {
 
 void TerminalBackend::SleepMicros(uint64_t us) {
   timespec ts{time_t(us / 1'000'000u), long(us % 1'000'000u) * 1000};
-  // A quit signal cuts the pause short: the next poll ends the run.
-  while (nanosleep(&ts, &ts) != 0 && errno == EINTR && g_pendingQuit == 0) {
+  // A quit signal does not cut a pause short (its callers would spin): the
+  // next poll ends the run.
+  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
   }
 }
 
