@@ -85,14 +85,20 @@ void BM_BytesPerKeystroke(benchmark::State& state) {
   Frame f2 = hb->LastFrame();
   Screen s2 = second->screen();
   f2.screen = &s2;
-  size_t full = 0, step = 0;
+  auto third = RunScript(hb, 2, false);
+  Frame f3 = hb->LastFrame();
+  Screen s3 = third->screen();
+  f3.screen = &s3;
+  size_t full = 0, step = 0, again = 0;
   for (auto _ : state) {
     TermRenderer r(ColourMode::kTrue);
     full = r.Render(f1, 25, 80).size();
     step = r.Render(f2, 25, 80).size();
+    again = r.Render(f3, 25, 80).size();
   }
   state.counters["full_frame_bytes"] = double(full);
   state.counters["down_key_bytes"] = double(step);
+  state.counters["next_down_bytes"] = double(again);
 }
 BENCHMARK(BM_BytesPerKeystroke);
 

@@ -87,7 +87,9 @@ class Console {
   // first by a loop that polls the keyboard and then the mouse.
   int KeyPoll();
   bool KeyWaiting();
-  int WaitKeyOrClick(int& row, int& col);
+  // Empties the keyboard buffer first unless `flushKeys` is false (keys typed
+  // ahead then count).
+  int WaitKeyOrClick(int& row, int& col, bool flushKeys = true);
   ShiftState Shift();
   void FeedKeys(const std::vector<int>& codes);  // up to 15, read before anything else
   // Drops fed keys and the keys already taken from the backend; input the

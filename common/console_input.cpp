@@ -148,8 +148,8 @@ void Console::FeedKeys(const std::vector<int>& codes) {
 
 ShiftState Console::Shift() { return impl_->shift; }
 
-int Console::WaitKeyOrClick(int& row, int& col) {
-  FlushKeys();
+int Console::WaitKeyOrClick(int& row, int& col, bool flushKeys) {
+  if (flushKeys) FlushKeys();
   bool mouse = MousePresent();
   if (mouse) WaitRelease();
   for (;;) {

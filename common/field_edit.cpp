@@ -6,17 +6,28 @@
 
 namespace ql3 {
 
-int EditUntilDone(Console& con, std::string& text, int& length, const FieldLook& look) {
-  int cursor = look.col, clears = look.firstKeyClears, exitKey = 0;
+int EditWithWordMotion(Console& con, std::string& text, int& length, const FieldLook& look,
+                       int& cursorCol, int& row, int& col) {
+  int clears = look.firstKeyClears, exitKey = 0;
   length = 0;
   for (;;) {
-    int row = look.row, col = look.col;
-    LINEEDIT(con, text, length, exitKey, 0, 0, look.exitColour, look.editColour, row, col, cursor,
-             clears);
+    row = look.row, col = look.col;
+    LINEEDIT(con, text, length, exitKey, 0, 0, look.exitColour, look.editColour, row, col,
+             cursorCol, clears);
+    if (exitKey != key::kCtrlLeft && exitKey != key::kCtrlRight) return exitKey;
+    CTLARROW(exitKey, look.col, cursorCol, text);
+  }
+}
+
+int EditUntilDone(Console& con, std::string& text, int& length, const FieldLook& look) {
+  int cursor = look.col, row = 0, col = 0;
+  FieldLook next = look;
+  for (;;) {
+    int exitKey = EditWithWordMotion(con, text, length, next, cursor, row, col);
     if (exitKey == key::kEnter || exitKey == key::kEsc || exitKey == kMousePrimary ||
         exitKey == kMouseSecondary)
       return exitKey;
-    CTLARROW(exitKey, look.col, cursor, text);
+    next.firstKeyClears = 0;  // the editor has had its first key
   }
 }
 

@@ -18,6 +18,14 @@ struct FieldLook {
   int firstKeyClears = 0;  // -1: the first printable key replaces the field
 };
 
+// Runs the line editor on `text` (its length is the field width) until it
+// exits for anything but Ctrl+Left and Ctrl+Right, which move the cursor
+// word-wise and editing goes on. `cursorCol` carries the cursor's screen
+// column in and out; after a click, `row` and `col` hold its cell. Returns
+// the editor's exit code.
+int EditWithWordMotion(Console& con, std::string& text, int& length, const FieldLook& look,
+                       int& cursorCol, int& row, int& col);
+
 // Runs the line editor on `text` (its length is the field width) until
 // Enter, Esc, a primary or a secondary click ends it; Ctrl+Left and
 // Ctrl+Right move the cursor word-wise meanwhile. The cursor starts on the

@@ -1,0 +1,30 @@
+// The display around the run: screen rows, palette, blinking and mouse set
+// up at start-up and given back at the end.
+#include "maint.h"
+
+namespace ql3 {
+
+void SetUpDisplay(Maint& m) {
+  BuildRowChoices(m.con, m.display);
+  if (!m.display.sizeToggleDisabled) m.con.SetRows(OfferedRows(m.display, m.cfg.SelectorRows));
+  m.rows = m.con.Rows();
+  m.cols = m.con.Cols();
+  SaveColourRegisters(m.con, m.display);
+  if (m.options.hib || m.con.ColourScreen()) {
+    m.con.SetBlinking(false);
+    m.blinkingOff = true;
+  }
+}
+
+void SetUpMouse(Maint& m) { SetUpMouse(m.con, m.display, m.cfg, m.rows, m.cols); }
+
+void RestoreDisplay(Maint& m) {
+  if (!m.display.sizeToggleDisabled && m.con.Rows() != m.display.rowsAtStart)
+    m.con.SetRows(m.display.rowsAtStart);
+  m.con.ClearScreen();
+  m.con.ShowCursor();
+  RestoreMouseAndPalette(m.con, m.display);
+  if (m.blinkingOff) m.con.SetBlinking(true);
+}
+
+}  // namespace ql3

@@ -1,0 +1,84 @@
+// Loading a tag file into a window: title, taglines, the 1200 limit and
+// the empty-file placeholder.
+#include "bufinxx.h"
+#include "maint.h"
+#include "strutil.h"
+#include "sysfile.h"
+
+namespace ql3 {
+
+namespace {
+
+const char kTooLarge1[] = " File >1200 taglines cannot be loaded.  Program terminated. ";
+const char kTooLarge2[] = " Use other editor to reduce file size and rerun QL3Maint. ";
+
+void SetTitle(TagWindow& w, const std::string& firstLine) {
+  w.rawTitle = firstLine.find('%') == std::string::npos ? "%" + firstLine : firstLine;
+  w.displayTitle = w.rawTitle;
+  w.displayTitle.erase(w.displayTitle.find('%'), 1);
+}
+
+// Reads past the limit to the end, so the file is closed.
+void Drain(LineReader& reader) {
+  int eof = 0;
+  while (eof == 0) BUFINXX(reader, "", eof);
+}
+
+}  // namespace
+
+bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
+  m.active = window;
+  TagWindow& w = m.Active();
+  w.positioned = false;
+  m.watchArmed = true;
+  w.fileName = name;
+  w.loaded = true;
+  w.Clear();
+  w.changed = false;
+
+  std::string path = ResolvePath(m.tagDir + name);
+  w.readOnly = IsReadOnly(path);
+  if (w.readOnly) Message(m, " Read-Only file - editing disabled ", 36);
+
+  LineReader reader;
+  int eof = 0;
+  std::string line;
+  line = BUFINXX(reader, path, eof);
+  SetTitle(w, line);
+  // The text after the last line end is a tagline too: a save would
+  // otherwise lose it.
+  while (eof == 0) {
+    line = BUFINXX(reader, path, eof);
+    if (eof != 0 && line.empty()) break;
+    if (w.count + 1 > kLoadLimit) {
+      Drain(reader);
+      w.Clear();
+      w.loaded = false;
+      MessageWait(m, kTooLarge1);
+      MessageWait(m, kTooLarge2);
+      FatalExit(m, "");
+      m.fatalText = TrimRight(std::string(kTooLarge1 + 1));  // for standard error, once the screen is gone
+      return false;
+    }
+    w.Append(line);
+  }
+  // A file that could not be read whole must never be saved shorter.
+  w.lineEnd = reader.lineEnd.empty() ? "\r\n" : reader.lineEnd;
+  if (reader.error != 0) {
+    w.readOnly = true;
+    Message(m, " Cannot read " + name + " - editing disabled ", 36);
+  }
+  if (w.count == 0) {
+    w.displayTitle = kEmptyFileTitle;
+    w.Placeholder();
+  }
+  w.markCount = 0;
+  w.changed = false;
+  m.mode = MaintMode::kList;
+  m.view.current = m.view.top = 1;
+  m.lastPct = -1;
+  DrawScreen(m);
+  return true;
+}
+
+}  // namespace ql3

@@ -1,0 +1,69 @@
+"""ql3cfg in a real terminal: the logo and menu, a switch flipped and saved,
+the left-handed switch taking effect at once, a missing picture file."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from tmuxrun import Tmux, check, demo_home  # noqa: E402
+
+build = os.path.abspath(sys.argv[1])
+ql3cfg = os.path.join(build, "config", "ql3cfg")
+
+
+def start(home, args=""):
+    return Tmux(f"QL3={home} {ql3cfg} {args}", cwd=home)
+
+
+def test_flip_a_switch_and_save():
+    with demo_home(build) as home, start(home) as t:
+        cfg = os.path.join(home, "QL30.CFG")
+        before = open(cfg, "rb").read()
+        s = t.wait_for(r"Quorlind 3\.0")
+        check(s.splitlines()[0].startswith(" PreFlight CheckList  The Crayola(tm) Box"), s)
+        check(t.fmt("#{alternate_on}") == "1", "alternate screen in use")
+        t.keys("p")
+        t.wait_for(r"Program Parameters")
+        t.keys("Right", "Space", "Enter")
+        t.wait_for(r"Quorlind 3\.0")
+        t.keys("Escape")
+        check(t.wait_dead() == 0, "exit status")
+        check(t.fmt("#{alternate_on}") == "0", "terminal given back")
+        after = open(cfg, "rb").read()
+        diff = [i + 1 for i in range(len(before)) if before[i] != after[i]]
+        check(diff == [2], f"only byte 2 changed: {diff}")
+        check(open(os.path.join(home, "QL30.BAK"), "rb").read() == before, "backup")
+
+
+def test_left_handed_swaps_the_buttons_at_once():
+    with demo_home(build) as home, start(home) as t:
+        t.wait_for(r"Quorlind 3\.0")
+        t.keys("d")
+        t.wait_for(r"Mouse Options")
+        t.click(6, 33)
+        t.wait_for(r"Warning! mouse mode changed\.  New mode: Left Hand")
+        t.keys("x")
+        t.wait_for(r"Grand Prix Rodent")
+        t.click(15, 40)  # the left button is the secondary one now: Esc
+        t.wait_for(r"Mouse parameters have changed\.  Save them \(Y/N\)\?")
+        t.keys("y")
+        t.wait_for(r"Quorlind 3\.0")
+        t.keys("Escape")
+        check(t.wait_dead() == 0, "exit status")
+        check(open(os.path.join(home, "QL30.CFG"), "rb").read()[1330] == 1, "LeftHanded saved")
+
+
+def test_missing_picture_file():
+    with demo_home(build) as home:
+        os.remove(os.path.join(home, "QL3CFG.SCR"))
+        # The shell stays a moment so the pane still shows what was printed.
+        with Tmux(f"QL3={home} {ql3cfg}; echo status $?; sleep 5", cwd=home) as t:
+            s = t.wait_for(r"status \d")
+            check("QL3CFG - " + home + "/QL3CFG.SCR file not found\nstatus 1" in s, s)
+            check(t.fmt("#{alternate_on}") == "0", "never took the terminal")
+
+
+if __name__ == "__main__":
+    for name, fn in list(globals().items()):
+        if name.startswith("test_"):
+            fn()
+            print("ok", name)
