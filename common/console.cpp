@@ -57,6 +57,10 @@ Console::~Console() {
 
 bool Console::QuitRequested() const { return impl_->quit; }
 
+void Console::OnForcedEnd(std::function<void()> hook) {
+  impl_->forcedEndHooks.push_back(std::move(hook));
+}
+
 void Console::Present() {
   Impl& m = *impl_;
   Frame& f = m.frame;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,12 +167,18 @@ class Console {
   void Present();
   // The backend reported that the host went away (terminal closed).
   bool QuitRequested() const;
+  // Called, in the order registered, when the run is ended from outside
+  // (SIGTERM, SIGHUP, SIGINT, SIGQUIT or a lost terminal) before the
+  // console gives up: the place to keep what the user has not saved. Runs
+  // on the normal code path, never inside a signal handler.
+  void OnForcedEnd(std::function<void()> hook);
 
  private:
   struct Impl;
   // Collects backend input into the event queue, obeying the never-spin rule.
   void Pump(bool mayWait);
   bool TakeInput(const std::vector<InputEvent>& got);
+  void RunForcedEndHooks();
   // Applies one mouse event; true when the held buttons changed.
   bool ApplyMouse(const InputEvent& ev);
   void TakeMods(const ShiftState& mods);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,7 @@ struct Console::Impl {
   bool quit = false;
   int takeAlso = 0;   // Console::kTake* bits
   std::string paste;  // the paste KeyPoll announced
+  std::vector<std::function<void()>> forcedEndHooks;
   // The "never spin" rule (see Console::Impl::Pump).
   bool lastPollEmpty = false;
   uint64_t lastEmptyTick = 0;

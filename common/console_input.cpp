@@ -55,10 +55,12 @@ bool Console::TakeInput(const std::vector<InputEvent>& got) {
       m.shift.scrollLock = !m.shift.scrollLock;
       WriteBiosShift();
     } else if (ev.kind == InputEvent::kQuit) {
-      // Nothing can be shown or typed any more: end the run instead of
+      // Nothing can be shown or typed any more (or a signal asked to end):
+      // keep what the program must keep, then end the run instead of
       // waiting for ever on a terminal that is gone.
       m.quit = true;
-      throw FatalError("The terminal went away");
+      RunForcedEndHooks();
+      throw FatalError(ev.key != 0 ? "Ended by a signal" : "The terminal went away");
     } else if (ev.kind == InputEvent::kKey || ev.kind == InputEvent::kPaste ||
                ((ev.kind == InputEvent::kMouse || ev.kind == InputEvent::kWheel) &&
                 MousePresent())) {
@@ -68,6 +70,18 @@ bool Console::TakeInput(const std::vector<InputEvent>& got) {
     // kResize: the backend redraws on its own; the programs' screen keeps its size.
   }
   return queued;
+}
+
+// A hook that fails must not stop the others, nor the end of the run.
+void Console::RunForcedEndHooks() {
+  auto hooks = std::move(impl_->forcedEndHooks);
+  impl_->forcedEndHooks.clear();
+  for (auto& hook : hooks) {
+    try {
+      hook();
+    } catch (...) {
+    }
+  }
 }
 
 void Console::TakeMods(const ShiftState& mods) {

@@ -67,7 +67,9 @@ inline bool IsVgaClass(int adapter) { return adapter >= 6 && adapter <= 8; }
 // One input event from a backend, already decoded into PC terms.
 struct InputEvent {
   enum Kind { kKey, kMouse, kResize, kQuit, kPaste, kWheel } kind = kKey;
-  int key = 0;           // kKey: key code (1..255 or minus the scan code); kWheel: key::kWheel*
+  // kKey: key code (1..255 or minus the scan code); kWheel: key::kWheel*;
+  // kQuit: the signal, or 0
+  int key = 0;
   ShiftState mods;       // modifier state carried by this event
   int buttons = 0;       // kMouse: raw buttons held after the event (kButton* bits)
   int row = 0, col = 0;  // kMouse: cell, 1-based

@@ -24,6 +24,13 @@ void HeadlessBackend::Schedule(const InputEvent& ev) {
   script_.push_back(Scheduled{scheduleAt_, ev});
 }
 
+void HeadlessBackend::EndRun(int signal) {
+  InputEvent ev;
+  ev.kind = InputEvent::kQuit;
+  ev.key = signal;
+  Schedule(ev);
+}
+
 void HeadlessBackend::Key(int code, ShiftState mods) {
   InputEvent ev;
   ev.kind = InputEvent::kKey;

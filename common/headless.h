@@ -40,6 +40,9 @@ class HeadlessBackend : public Backend {
   void Wheel(int row, int col, int wheelKey);
   void Wait(int ticks);  // script time passes before the next event
   void WaitMs(int ms);   // the same in milliseconds
+  // The run is ended from outside: `signal` (SIGTERM, ...) or, with 0, the
+  // terminal going away.
+  void EndRun(int signal = 0);
   size_t Pending() const { return script_.size(); }
 
   // Real time that may pass idle with an empty script before ScriptExhausted.

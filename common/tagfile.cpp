@@ -63,4 +63,9 @@ FileResult SaveTagFile(const std::string& path, const std::string& titleLine, bo
   return ReplaceFileSafely(path, TagFileText(titleLine, hasTitle, records, lineEnd), TagBackupName);
 }
 
+FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLine, bool hasTitle,
+                            std::span<const std::string> records, std::string_view lineEnd) {
+  return ReplaceFileSafely(RecoveryCopyName(path), TagFileText(titleLine, hasTitle, records, lineEnd));
+}
+
 }  // namespace ql3

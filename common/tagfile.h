@@ -39,6 +39,16 @@ std::string TagBackupName(const std::string& path);
 std::string TagFileText(const std::string& titleLine, bool hasTitle,
                         std::span<const std::string> records, std::string_view lineEnd = "\r\n");
 
+// The recovery copy of a tag file: where the taglines go that were not
+// saved when the run was ended from outside. Beside the file, never over it.
+inline constexpr char kRecoverySuffix[] = ".unsaved";
+inline std::string RecoveryCopyName(const std::string& path) { return path + kRecoverySuffix; }
+
+// Writes the recovery copy of the tag file at `path` (RecoveryCopyName),
+// in the same form as SaveTagFile; the tag file itself is not touched.
+FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLine, bool hasTitle,
+                            std::span<const std::string> records, std::string_view lineEnd = "\r\n");
+
 // Saves a tag file: the file at `path` (the name it was read under) is
 // replaced safely by TagFileText, and its previous version becomes the
 // backup (TagBackupName, beside the real file when `path` is a link).

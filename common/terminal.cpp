@@ -44,8 +44,13 @@ termios g_saved, g_raw;
 int g_pipe[2] = {-1, -1};
 bool g_atexit = false;
 
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                               SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
+// A request to end (kill, a hang-up, Ctrl+C from outside) is taken on the
+// normal code path, so the program can keep unsaved work first; a fault
+// ends the program at once.
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL};
+// The quit signal that is waiting for the main loop (0: none).
+volatile sig_atomic_t g_pendingQuit = 0;
 // Signals that only ask for a redraw or suspend the program.
 constexpr int kOtherSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
 struct sigaction g_old[64];
@@ -89,6 +94,22 @@ void OnEndSignal(int sig) {
   GiveBack();
   sigaction(sig, &g_old[sig], nullptr);
   raise(sig);
+  errno = savedErrno;
+}
+
+// The first quit signal only wakes the main loop, which ends the run
+// (EndBySignal); a second one, or one while the terminal is not ours,
+// ends the program at once.
+void OnQuitSignal(int sig) {
+  if (!g_active || g_pendingQuit != 0) {
+    OnEndSignal(sig);
+    return;
+  }
+  int savedErrno = errno;
+  g_pendingQuit = sig;
+  char c = 'q';
+  ssize_t w = write(g_pipe[1], &c, 1);
+  (void)w;
   errno = savedErrno;
 }
 
@@ -145,7 +166,8 @@ void Install(int sig, void (*handler)(int), int flags) {
 }
 
 void InstallHandlers() {
-  for (int sig : kEndSignals) Install(sig, OnEndSignal, 0);
+  for (int sig : kQuitSignals) Install(sig, OnQuitSignal, 0);
+  for (int sig : kFaultSignals) Install(sig, OnEndSignal, 0);
   Install(SIGWINCH, OnWinch, SA_RESTART);
   Install(SIGTSTP, OnStop, SA_RESTART);
   Install(SIGCONT, OnCont, SA_RESTART);
@@ -156,7 +178,8 @@ void RemoveHandlers() {
     if (g_installed[sig]) sigaction(sig, &g_old[sig], nullptr);
     g_installed[sig] = false;
   };
-  for (int sig : kEndSignals) remove(sig);
+  for (int sig : kQuitSignals) remove(sig);
+  for (int sig : kFaultSignals) remove(sig);
   for (int sig : kOtherSignals) remove(sig);
 }
 
@@ -221,6 +244,12 @@ TerminalBackend::~TerminalBackend() {
   close(g_pipe[1]);
   g_pipe[0] = g_pipe[1] = -1;
   if (ownFd_) close(in_);
+  // A run ended by a quit signal ends as that signal would have ended it,
+  // now that the terminal is back.
+  if (int sig = g_pendingQuit) {
+    g_pendingQuit = 0;
+    raise(sig);
+  }
 }
 
 uint64_t TerminalBackend::NowMicros() {
@@ -241,6 +270,15 @@ void TerminalBackend::SleepMicros(uint64_t us) {
     if (decoder_.Pending() && now >= escDeadline) FlushDecoder(held_);
     if (now >= deadline) return;
     uint64_t wait = deadline - now;
+    if (hungUp_ || g_pendingQuit != 0) {
+      // A gone terminal reads as ready for ever, and a quit signal does not
+      // cut a pause short (its callers would spin): sleep the pause out and
+      // let the next poll end the run.
+      timespec ts{time_t(wait / 1'000'000u), long(wait % 1'000'000u) * 1000};
+      while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+      }
+      return;
+    }
     if (decoder_.Pending()) wait = std::min(wait, escDeadline - now);
     if (WaitReadable(wait)) {
       TakeSignals(held_);
@@ -365,11 +403,12 @@ void TerminalBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out)
   for (;;) {
     TakeSignals(out);
     ReadInput(out);
-    if (hungUp_) {
-      // Found by a read or by any write since the last poll: every poll
-      // says so, whatever the program was waiting for.
+    if (hungUp_ || g_pendingQuit != 0) {
+      // Found by a read or by any write since the last poll, or asked for
+      // by a signal: every poll says so, whatever the program was waiting for.
       InputEvent ev;
       ev.kind = InputEvent::kQuit;
+      ev.key = g_pendingQuit;
       out.push_back(ev);
       return;
     }

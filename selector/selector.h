@@ -188,6 +188,9 @@ void MessageWait(Selector& s, const std::string& text);
 // ---- tag files (tagtable.cpp) ----
 void LoadTagFile(Selector& s);
 void SaveTagFileIfChanged(Selector& s);
+// When the run is ended from outside with unsaved changes, they are kept
+// in the tag file's recovery copy (the file itself stays as it was).
+void KeepUnsavedTags(Selector& s);
 void AllocateTable(TagTable& t, int capacity, int limit);
 
 // ---- search (search.cpp) ----

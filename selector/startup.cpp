@@ -205,6 +205,7 @@ int RunSelector(Console& con, const std::vector<std::string>& args) {
 int RunSelectorWith(Console& con, const std::vector<std::string>& args, SelectorRun& run) {
   Selector s(con);
   s.toStdout = run.toStdout;
+  con.OnForcedEnd([&s] { KeepUnsavedTags(s); });
   if (!StartUp(s, args)) return kExitFatalStop;
   run.started = true;
   // The browse screen edits no field: no text cursor until one is edited.

@@ -141,6 +141,10 @@ void LoadTagFile(Selector& s) {
     }
   }
 
+  if (FileLength(RecoveryCopyName(t.path)) >= 0) {
+    Message(s, " Unsaved edits were kept in " + Shown(t.fileName + kRecoverySuffix) + " ", 36);
+  }
+
   s.current = 1;
   s.top = 1;
   if (s.highlightLast) {
@@ -152,6 +156,23 @@ void LoadTagFile(Selector& s) {
   s.lastPct = -1;
 }
 
+namespace {
+
+std::vector<std::string> TaglinesOf(const TagTable& t) {
+  std::vector<std::string> out;
+  out.reserve(size_t(t.count));
+  for (int i = 1; i <= t.count; ++i) out.push_back(t.Record(i));
+  return out;
+}
+
+}  // namespace
+
+void KeepUnsavedTags(Selector& s) {
+  const TagTable& t = s.tags;
+  if ((!t.edited && !t.deleted) || t.path.empty()) return;
+  SaveRecoveryCopy(t.path, t.firstLine, !t.untitled, TaglinesOf(t), t.lineEnd);
+}
+
 void SaveTagFileIfChanged(Selector& s) {
   TagTable& t = s.tags;
   if (!t.edited && !t.deleted) return;
@@ -161,9 +182,7 @@ void SaveTagFileIfChanged(Selector& s) {
                           s.con.Cols(), s.colour[kPromptColor]);
   if (answer == 'Y') {
     Message(s, " Saving " + t.path + " ", 18);
-    std::vector<std::string> out;
-    out.reserve(size_t(t.count));
-    for (int i = 1; i <= t.count; ++i) out.push_back(t.Record(i));
+    std::vector<std::string> out = TaglinesOf(t);
     // The file that was read, in its own line ends; its old version
     // becomes the .BAG only once the new one is safely on disk.
     FileResult r = SaveTagFile(t.path, t.firstLine, !t.untitled, out, t.lineEnd);
