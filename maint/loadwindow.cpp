@@ -4,6 +4,7 @@
 #include "maint.h"
 #include "strutil.h"
 #include "sysfile.h"
+#include "tagfile.h"
 
 namespace ql3 {
 
@@ -78,6 +79,8 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   m.view.current = m.view.top = 1;
   m.lastPct = -1;
   DrawScreen(m);
+  if (FileLength(RecoveryCopyName(path)) >= 0)
+    Message(m, " Unsaved edits were kept in " + name + kRecoverySuffix + " ", 36);
   return true;
 }
 

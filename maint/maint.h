@@ -140,6 +140,8 @@ void ChoosePickerEntry(Maint& m);
 bool LoadIntoWindow(Maint& m, int window, const std::string& name);
 void SaveWindowFile(Maint& m, int window);
 void AskSave(Maint& m, int window);
+// Writes the recovery copies of changed windows at a forced end.
+void KeepUnsavedWindows(Maint& m);
 
 // ---- messages (messages.cpp) ----
 void Message(Maint& m, const std::string& text, int ticks);

@@ -9,12 +9,21 @@
 
 namespace ql3 {
 
-void SaveWindowFile(Maint& m, int window) {
-  TagWindow& w = m.win[size_t(window)];
-  Message(m, " Saving " + w.fileName + " ", 24);
+namespace {
+
+std::vector<std::string> TaglinesOf(const TagWindow& w) {
   std::vector<std::string> out;
   out.reserve(size_t(w.count));
   for (int i = 1; i <= w.count; ++i) out.push_back(w.Text(i));
+  return out;
+}
+
+}  // namespace
+
+void SaveWindowFile(Maint& m, int window) {
+  TagWindow& w = m.win[size_t(window)];
+  Message(m, " Saving " + w.fileName + " ", 24);
+  std::vector<std::string> out = TaglinesOf(w);
   // The previous version becomes the .BAG; a failure leaves the file as it
   // was and the window changed, so nothing is lost.
   FileResult r = SaveTagFile(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, out, w.lineEnd);
@@ -24,6 +33,17 @@ void SaveWindowFile(Maint& m, int window) {
     return;
   }
   w.changed = false;
+}
+
+// The run is ended from outside (a signal, the terminal gone): each
+// changed window's taglines go to the file's recovery copy, never over the
+// file itself.
+void KeepUnsavedWindows(Maint& m) {
+  for (int window = 1; window <= 2; ++window) {
+    const TagWindow& w = m.win[size_t(window)];
+    if (!w.loaded || !w.changed || w.fileName.empty()) continue;
+    SaveRecoveryCopy(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, TaglinesOf(w), w.lineEnd);
+  }
 }
 
 void AskSave(Maint& m, int window) {

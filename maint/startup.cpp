@@ -99,6 +99,7 @@ bool StartMaintenance(Maint& m, const std::vector<std::string>& args) {
 }
 
 int RunMaintenance(Maint& m, const std::vector<std::string>& args) {
+  m.con.OnForcedEnd([&m] { KeepUnsavedWindows(m); });
   if (StartMaintenance(m, args)) CommandLoop(m);
   return m.fatal ? 1 : 0;
 }
