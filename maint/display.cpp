@@ -6,7 +6,12 @@ namespace ql3 {
 
 void SetUpDisplay(Maint& m) {
   BuildRowChoices(m.con, m.display);
-  if (!m.display.sizeToggleDisabled) m.con.SetRows(OfferedRows(m.display, m.cfg.SelectorRows));
+  if (!m.display.sizeToggleDisabled) {
+    // A saved size the terminal cannot hold gives way to one it can, for
+    // this run only.
+    m.con.SetRows(StartRows(m.display, m.cfg.SelectorRows));
+    m.con.SetSizeKey('Z');
+  }
   m.rows = m.con.Rows();
   m.cols = m.con.Cols();
   SaveColourRegisters(m.con, m.display);

@@ -100,6 +100,22 @@ TEST_F(MaintHome, TheScreenOn25Rows) {
   EXPECT_EQ(RowText(11, 1, 24), std::string(24, ' '));
 }
 
+// An 80x24 terminal: the screen is laid out for 24 rows, the list one row
+// shorter, and the saved size stays as it was.
+TEST_F(MaintHome, A24RowTerminalShowsTheListOneRowShorter) {
+  hb_->SetHostRows(24);
+  WriteConfig();
+  Numbered("QL.TAG", "%Test taglines", "Tagline", 40);
+  EXPECT_EQ(RunMaint(), -1);
+  EXPECT_EQ(con_->Rows(), 24);
+  EXPECT_EQ(RowText(21, 26, 12), "  Tagline 18");
+  EXPECT_EQ(con_->ReadChar(22, 25), 200);  // the frame's corner
+  EXPECT_EQ(RowText(24, 3, 6), "File1:");
+  Quit();
+  EXPECT_EQ(RunMaint(), 0);
+  EXPECT_EQ(uint8_t(ReadRaw("QL30.CFG")[size_t(kPosSelectorRows - 1)]), 25);
+}
+
 TEST_F(MaintHome, PickerOrderSecondFileAndTheSameFileRefusal) {
   WriteConfig();
   WriteTags("ONE.TAG", {"%Zebra things", "z"});
