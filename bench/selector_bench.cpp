@@ -10,6 +10,7 @@
 #include "config.h"
 #include "headless.h"
 #include "selector.h"
+#include "keystroke_bytes.h"
 #include "term_render.h"
 
 namespace {
@@ -89,16 +90,7 @@ void BM_BytesPerKeystroke(benchmark::State& state) {
   Frame f3 = hb->LastFrame();
   Screen s3 = third->screen();
   f3.screen = &s3;
-  size_t full = 0, step = 0, again = 0;
-  for (auto _ : state) {
-    TermRenderer r(ColourMode::kTrue);
-    full = r.Render(f1, 25, 80).size();
-    step = r.Render(f2, 25, 80).size();
-    again = r.Render(f3, 25, 80).size();
-  }
-  state.counters["full_frame_bytes"] = double(full);
-  state.counters["down_key_bytes"] = double(step);
-  state.counters["next_down_bytes"] = double(again);
+  ReportKeystrokeBytes(state, f1, f2, f3);
 }
 BENCHMARK(BM_BytesPerKeystroke);
 
