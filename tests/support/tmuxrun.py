@@ -26,7 +26,12 @@ class Tmux:
         full_env = dict(os.environ)
         full_env.setdefault("LANG", "C.UTF-8")
         full_env.update(env or {})
-        first = "exec bash --norc --noprofile -i" if shell else command
+        # tmux now and then loses a pane's exit status, so the shell that runs
+        # the command writes it down too (a command that execs leaves only tmux's).
+        self.home = tempfile.mkdtemp(prefix="ql3t-")
+        self.status_file = os.path.join(self.home, "status")
+        first = ("exec bash --norc --noprofile -i" if shell
+                 else f"{command}\necho $? > {self.status_file}")
         self._tmux("-f", "/dev/null", "new-session", "-d", "-s", "p", "-x", str(cols),
                    "-y", str(rows), "-c", cwd or tempfile.gettempdir(), first, env=full_env)
         self._tmux("set-option", "-t", "p", "remain-on-exit", "on")
@@ -74,16 +79,49 @@ class Tmux:
                 raise AssertionError(f"{pattern!r} not seen:\n{s}")
             time.sleep(0.02)
 
+    def pid(self):
+        """The program's process: the child the pane's shell waits for, or
+        the pane's own process when the command replaced the shell."""
+        pid = int(self.fmt("#{pane_pid}"))
+        try:
+            with open(f"/proc/{pid}/task/{pid}/children") as f:
+                children = f.read().split()
+        except OSError:
+            children = []
+        return int(children[0]) if children else pid
+
+    def _recorded_status(self):
+        try:
+            with open(self.status_file) as f:
+                text = f.read().strip()
+        except OSError:
+            return None
+        return int(text) if text else None
+
     def wait_dead(self, timeout=20.0):
+        """The exit status once the program has ended (128 + n after signal n),
+        None when the program exec'd and tmux lost the status."""
         end = time.monotonic() + timeout
-        while self.fmt("#{pane_dead}") != "1":
-            if time.monotonic() > end:
+        dead_since = None
+        while True:
+            dead, status, signal = self.fmt(
+                "#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}").split(":")
+            if dead == "1":
+                recorded = self._recorded_status()
+                if recorded is not None:
+                    return recorded
+                if status or signal:
+                    return int(status) if status else 128 + int(signal)
+                dead_since = dead_since or time.monotonic()
+                if time.monotonic() - dead_since > 1.0:
+                    return None
+            elif time.monotonic() > end:
                 raise AssertionError("program did not end:\n" + self.screen())
             time.sleep(0.02)
-        return int(self.fmt("#{pane_dead_status}") or "0")
 
     def close(self):
         self._tmux("kill-server")
+        shutil.rmtree(self.home, ignore_errors=True)
 
 
 @contextlib.contextmanager

@@ -62,7 +62,7 @@ def test_signals_give_the_terminal_back():
     for sig in (signal.SIGTERM, signal.SIGHUP):
         with demo_home(build) as home, start(home) as t:
             t.wait_for(r"Select new Tag File")
-            os.kill(int(t.fmt("#{pane_pid}")), sig)
+            os.kill(t.pid(), sig)
             t.wait_dead()
             check(t.fmt("#{alternate_on}") == "0", f"terminal given back after {sig}")
             check(t.fmt("#{mouse_any_flag}") in ("0", ""), "mouse reporting off")
