@@ -50,6 +50,8 @@ class HeadlessBackend : public Backend {
   void SetHostRows(int rows) { hostRows_ = rows; }
   void SetMouse(bool present) { mouse_ = present; }
   void SetColour(bool colour) { colour_ = colour; }
+  // The wall clock a console made after this call finds at its start.
+  void SetMicrosSinceMidnight(uint64_t us) { sinceMidnight_ = us; }
 
   // ---- What the console asked of us ----
   const Frame& LastFrame() const { return last_; }
@@ -69,6 +71,7 @@ class HeadlessBackend : public Backend {
   bool MousePresent() override { return mouse_; }
   void Bell() override { ++bells_; }
   void RequestSize(int rows, int /*cols*/) override { requestedRows_ = rows; }
+  uint64_t MicrosSinceMidnight() override { return sinceMidnight_; }
   // Tests hear the speaker only through QL3_SPEAKER_WAV, never a device.
   std::unique_ptr<SpeakerSink> MakeSpeaker() override;
 
@@ -82,6 +85,7 @@ class HeadlessBackend : public Backend {
   };
   std::deque<Scheduled> script_;
   uint64_t now_ = 1'000'000;
+  uint64_t sinceMidnight_ = 0;
   uint64_t scheduleAt_ = 0;  // time of the last scheduled event
   uint64_t idleSince_ = 0;  // idle virtual time spent waiting on an empty script
   int emptyLooks_ = 0;      // polls of timeout 0 in a row that found nothing

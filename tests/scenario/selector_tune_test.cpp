@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,30 @@ TEST_F(TunePlayer, F9ChoosesTheNextTuneFileAndKeepsItsName) {
   EXPECT_EQ(Shown(" [Bells] ").size(), 1u);
   EXPECT_EQ(Openings().size(), 5u);
   EXPECT_EQ(ReadRaw("QL30.CFG").substr(kPosTuneFileName - 1, 8), "BELLS   ");
+}
+
+// Random choices are seeded from the clock, which counts from midnight as
+// the PC's did: ten starts a little over a second apart, each pressing W,
+// do not all hear the same tune of eight.
+TEST_F(TunePlayer, RunsAtDifferentTimesPlayDifferentTunes) {
+  StandardHome(5);
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 8; ++i) lines.insert(lines.end(), {"[Tune " + std::to_string(i) + "]", "C"});
+  lines.push_back("[EOF]");
+  WriteTunes("QL3.TUN", lines);
+  std::set<int> heard;
+  for (int run = 0; run < 10; ++run) {
+    hb_ = new RecordingBackend;
+    hb_->SetMicrosSinceMidnight(36'000'000'000ull + uint64_t(run) * 1'300'000u);
+    con_ = std::make_unique<Console>(std::unique_ptr<Backend>(hb_));
+    hb_->Key('w');
+    hb_->Wait(100);
+    hb_->Key(key::kEsc);
+    ASSERT_EQ(Run(), 0) << "run " << run;
+    for (int i = 1; i <= 8; ++i)
+      if (!Shown(" [Tune " + std::to_string(i) + "] ").empty()) heard.insert(i);
+  }
+  EXPECT_GE(heard.size(), 3u);
 }
 
 // The demo home's tune file: CR LF lines, every tune good to play.
