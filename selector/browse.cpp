@@ -35,7 +35,7 @@ void DrawBrowseScreen(Selector& s) {
   s.rows = con.Rows();
   s.cols = con.Cols();
   con.HidePointer();
-  ListWindow win = TagWindow(s);
+  ListWindow win = TagListWindow(s);
   con.FillBox(2, win.left, s.rows, s.cols, s.colour[kWindowColor]);
   win.Draw(con);
   DrawTopLine(s);
@@ -182,7 +182,7 @@ int NextListEvent(Selector& s, int hotMarker) {
   bool drawn = s.redraw;
   int ev = drawn ? s.tags.count : 0;
   int before = s.current;
-  ListWindow win = TagWindow(s);
+  ListWindow win = TagListWindow(s);
   int wr = win.ListRow(), wc = win.ListCol();
   LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
            TagListLook(s, hotMarker), wr, wc);

@@ -130,8 +130,9 @@ void SendOffEffect(Selector& s, const std::string& text, int r) {
   auto tone = [&](long f) {
     if (s.soundOn) Tone(con, f);
   };
+  const int first = TagListWindow(s).left + 1;  // the tagline's first column
   con.HidePointer();
-  con.FillBox(2, 1, R, 26, wc);
+  con.FillBox(2, 1, R, first - 2, wc);
   if (s.soundOn) StartSound(con);
   for (int row = R; row >= r + 1; --row) {
     wipe(row);
@@ -146,8 +147,8 @@ void SendOffEffect(Selector& s, const std::string& text, int r) {
   con.FillBox(1, 1, R, C, wc);
   std::string t = text;
   int last = C - int(t.size()) + 1;
-  for (int col = 28; col <= last; ++col) {
-    con.FillBox(r, 28, r, C, wc);
+  for (int col = first; col <= last; ++col) {
+    con.FillBox(r, first, r, C, wc);
     con.WriteText(r, col, t, bar);
     con.Delay(15);
     tone((C - col) * 10L + 250);

@@ -63,7 +63,7 @@ void RemoveCurrent(Selector& s) {
 
 // Edits the highlighted row in place until the user is done with it.
 int EditRow(Selector& s, std::string& text, int& length) {
-  ListWindow win = TagWindow(s);
+  ListWindow win = TagListWindow(s);
   int row = win.ListRow() + (s.current - s.top);
   s.con.MovePointer(row, win.ListCol() + kTagWidth - 1);
   return EditUntilDone(s.con, text, length,

@@ -8,7 +8,7 @@ namespace ql3 {
 
 int CallPicker(Selector& s, int countEvent) {
   int ev = countEvent;
-  ListWindow win = TagWindow(s);
+  ListWindow win = TagListWindow(s);
   int wr = win.ListRow(), wc = win.ListCol();
   LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
            TagListLook(s, s.hotMarker), wr, wc);

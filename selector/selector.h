@@ -267,7 +267,7 @@ void RestoreCoveredTag(Selector& s);
 
 // ---- tagline window and its scroll bar (tagwindow.cpp) ----
 // Where the tagline window stands and how it looks in the current set.
-ListWindow TagWindow(const Selector& s);
+ListWindow TagListWindow(const Selector& s);
 // How the picker shows the tagline (or tag-file) list in the current set.
 ListLook TagListLook(const Selector& s, int hotMarker);
 void DrawScrollBar(Selector& s);

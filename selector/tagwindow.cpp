@@ -16,7 +16,7 @@ const std::array<int, 58> kScrollTones = {
     1109, 1175, 1245, 1319, 1397, 1480, 1568, 1661, 1760, 1865, 2093, 2217, 2349, 2490, 2637,
     2794, 2960, 3136, 3322, 3520, 3729, 4186, 4435, 4699, 4980, 5274, 5588, 5920};
 
-ListWindow TagWindow(const Selector& s) {
+ListWindow TagListWindow(const Selector& s) {
   ListWindow win;
   win.top = 3;
   win.left = 27;
@@ -45,7 +45,7 @@ ListLook TagListLook(const Selector& s, int hotMarker) {
 namespace {
 
 ScrollBar TagScrollBar(const Selector& s) {
-  return TagWindow(s).Bar({s.style[kUpArrowChar], s.style[kDownArrowChar], s.style[kTrackChar],
+  return TagListWindow(s).Bar({s.style[kUpArrowChar], s.style[kDownArrowChar], s.style[kTrackChar],
                            s.style[kThumbChar], s.colour[kArrowColor], s.colour[kTrackColor],
                            s.colour[kThumbColor]});
 }

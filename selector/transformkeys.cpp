@@ -88,7 +88,7 @@ void EditWorkingText(Selector& s) {
   std::string field = PadTo(t.WorkingText, kTagWidth);
   const std::string started = field;
   int row = 4 + s.current - s.top;
-  const int listCol = TagWindow(s).ListCol();
+  const int listCol = TagListWindow(s).ListCol();
   s.con.MovePointer(row, listCol + kTagWidth - 1);
   int length = 0;
   int exitCode = EditUntilDone(s.con, field, length,
