@@ -15,6 +15,8 @@ void SetUpDisplay(Maint& m) {
   m.rows = m.con.Rows();
   m.cols = m.con.Cols();
   SaveColourRegisters(m.con, m.display);
+  // No field is edited until E, I, F or a prompt: no text cursor till then.
+  m.con.HideCursor();
   if (m.options.hib || m.con.ColourScreen()) {
     m.con.SetBlinking(false);
     m.blinkingOff = true;

@@ -84,7 +84,24 @@ TEST_F(MaintEditHome, TheFieldLiesOverTheRowWithItsMarker) {
   EXPECT_EQ(RowText(5, 26, 6), "\xCD\x10two ");
   EXPECT_EQ(con_->CursorRow(), 5);
   EXPECT_EQ(con_->CursorCol(), 28);
+  EXPECT_TRUE(con_->CursorShown());
   EXPECT_EQ(int(con_->ReadAttr(5, 26)), m_->Colour(kBarColor));
+}
+
+// The text cursor shows only while a field is edited.
+TEST_F(MaintEditHome, NoTextCursorOutsideAField) {
+  for (bool edited : {false, true}) {
+    SCOPED_TRACE(edited);
+    hb_ = new RecordingBackend;
+    con_ = std::make_unique<Console>(std::unique_ptr<Backend>(hb_));
+    OneFile({"one", "two"});
+    if (edited) {
+      hb_->Keys("e");
+      Enter();
+    }
+    EXPECT_EQ(RunMaint(), -1);
+    EXPECT_FALSE(con_->CursorShown());
+  }
 }
 
 // The prompt and its field are centred together on the bottom row.
