@@ -206,10 +206,11 @@ int RunSelectorWith(Console& con, const std::vector<std::string>& args, Selector
   Selector s(con);
   s.toStdout = run.toStdout;
   con.OnForcedEnd([&s] { KeepUnsavedTags(s); });
+  // No field is edited at start-up or on the browse screen: no text cursor
+  // until one is.
+  con.HideCursor();
   if (!StartUp(s, args)) return kExitFatalStop;
   run.started = true;
-  // The browse screen edits no field: no text cursor until one is edited.
-  con.HideCursor();
   ApplyColourSet(s, s.set);
   DrawBrowseScreen(s);
   ApplyDacColours(s);

@@ -54,12 +54,14 @@ TEST_F(Browse, LayoutOn25RowsWith30Taglines) {
   EXPECT_EQ(RowText(23, 6, 16), "      Quit      ");
 }
 
-// The text cursor shows only while a field is edited: not on the browse
-// screen at start-up, nor after a search prompt has ended.
+// The text cursor shows only while a field is edited: not under a start-up
+// message, not on the browse screen, nor after a search prompt has ended.
 TEST_F(Browse, TheTextCursorShowsOnlyInAField) {
+  cfg_.LastTagFile = "GONE.TAG";
   StandardHome(5);
   EXPECT_EQ(Run(), -1);
-  EXPECT_FALSE(hb_->LastFrame().cursorVisible);
+  EXPECT_TRUE(hb_->Saw(" GONE.TAG not found - QL.TAG opened "));
+  EXPECT_FALSE(hb_->CursorEverShown());
   hb_->Key('s');
   hb_->Keys("zz");
   hb_->Key(key::kEsc);

@@ -22,6 +22,7 @@ RecordingBackend::RecordingBackend() : epoch_(NowMicros()) {}
 
 void RecordingBackend::Present(const Frame& frame) {
   HeadlessBackend::Present(frame);
+  cursorEverShown_ = cursorEverShown_ || frame.cursorVisible;
   if (frame.screen == nullptr) return;
   const Screen& s = *frame.screen;
   if (!shots_.empty() && shots_.back().screen.Rows() == s.Rows() &&

@@ -34,6 +34,8 @@ class RecordingBackend : public HeadlessBackend {
   void SleepMicros(uint64_t us) override;
 
   const std::vector<Shot>& Shots() const { return shots_; }
+  // Whether any frame shown so far had the text cursor on.
+  bool CursorEverShown() const { return cursorEverShown_; }
   void Forget() { shots_.clear(); }
 
   // The last screen shown for which `pred` holds; nullptr when none.
@@ -57,6 +59,7 @@ class RecordingBackend : public HeadlessBackend {
   uint64_t Tick(uint64_t micros) const;
   uint64_t epoch_;
   std::vector<Shot> shots_;
+  bool cursorEverShown_ = false;
 };
 
 // A console on a recording backend; `hb` scripts it.
