@@ -104,8 +104,11 @@ class Tmux:
         end = time.monotonic() + timeout
         dead_since = None
         while True:
-            dead, status, signal = self.fmt(
-                "#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}").split(":")
+            # Dead: tmux has read the pane to its end, so the screen is final.
+            # A server that is gone already (the pane ended before it was
+            # kept) leaves only the recorded status.
+            fields = self.fmt("#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}").split(":")
+            dead, status, signal = fields if len(fields) == 3 else ("1", "", "")
             if dead == "1":
                 recorded = self._recorded_status()
                 if recorded is not None:
