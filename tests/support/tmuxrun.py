@@ -10,6 +10,10 @@ import tempfile
 import time
 
 
+# The pane name the shell gives after the program, before its exit status.
+ENDED = "ql3t-ended-"
+
+
 class Tmux:
     """One program in one pane. With `shell`, the command is typed into an
     interactive bash, which gives it job control (a suspended program stops
@@ -26,12 +30,13 @@ class Tmux:
         full_env = dict(os.environ)
         full_env.setdefault("LANG", "C.UTF-8")
         full_env.update(env or {})
-        # tmux now and then loses a pane's exit status, so the shell that runs
-        # the command writes it down too (a command that execs leaves only tmux's).
-        self.home = tempfile.mkdtemp(prefix="ql3t-")
-        self.status_file = os.path.join(self.home, "status")
+        # The pane's shell outlives the program and then names the pane after
+        # its exit status: tmux reads a pane's output in order, so once the
+        # name shows, the program's last output is on the screen. (A dead
+        # pane is no such sign: tmux may mark it dead before reading its
+        # last output, and now and then without its status.)
         first = ("exec bash --norc --noprofile -i" if shell
-                 else f"{command}\necho $? > {self.status_file}")
+                 else f"{command}\nprintf '\\033]2;{ENDED}%s\\033\\\\' $?\nexec sleep 3600")
         self._tmux("-f", "/dev/null", "new-session", "-d", "-s", "p", "-x", str(cols),
                    "-y", str(rows), "-c", cwd or tempfile.gettempdir(), first, env=full_env)
         self._tmux("set-option", "-t", "p", "remain-on-exit", "on")
@@ -90,29 +95,20 @@ class Tmux:
             children = []
         return int(children[0]) if children else pid
 
-    def _recorded_status(self):
-        try:
-            with open(self.status_file) as f:
-                text = f.read().strip()
-        except OSError:
-            return None
-        return int(text) if text else None
-
     def wait_dead(self, timeout=20.0):
-        """The exit status once the program has ended (128 + n after signal n),
-        None when the program exec'd and tmux lost the status."""
+        """The program's exit status once it has ended and its last output is
+        on the screen. A command that execs has no shell after it: then the
+        pane's end gives the status (128 + n after signal n), or None when
+        tmux did not keep it."""
         end = time.monotonic() + timeout
         dead_since = None
         while True:
-            # Dead: tmux has read the pane to its end, so the screen is final.
-            # A server that is gone already (the pane ended before it was
-            # kept) leaves only the recorded status.
-            fields = self.fmt("#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}").split(":")
-            dead, status, signal = fields if len(fields) == 3 else ("1", "", "")
+            fields = self.fmt(
+                "#{pane_title}:#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}").rsplit(":", 3)
+            title, dead, status, signal = fields if len(fields) == 4 else ("", "1", "", "")
+            if title.startswith(ENDED):
+                return int(title[len(ENDED):])
             if dead == "1":
-                recorded = self._recorded_status()
-                if recorded is not None:
-                    return recorded
                 if status or signal:
                     return int(status) if status else 128 + int(signal)
                 dead_since = dead_since or time.monotonic()
@@ -124,7 +120,6 @@ class Tmux:
 
     def close(self):
         self._tmux("kill-server")
-        shutil.rmtree(self.home, ignore_errors=True)
 
 
 @contextlib.contextmanager

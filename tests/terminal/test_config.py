@@ -82,10 +82,10 @@ def test_palette_step_shows_in_true_colour_and_esc_puts_it_back():
 def test_missing_picture_file():
     with demo_home(build) as home:
         os.remove(os.path.join(home, "QL3CFG.SCR"))
-        # The shell stays a moment so the pane still shows what was printed.
-        with Tmux(f"QL3={home} {ql3cfg}; echo status $?; sleep 5", cwd=home) as t:
-            s = t.wait_for(r"status \d")
-            check("QL3CFG - " + home + "/QL3CFG.SCR file not found\nstatus 1" in s, s)
+        with Tmux(f"QL3={home} {ql3cfg}", cwd=home) as t:
+            check(t.wait_dead() == 1, "exit status")
+            s = t.screen()
+            check("QL3CFG - " + home + "/QL3CFG.SCR file not found\n" in s, s)
             check(t.fmt("#{alternate_on}") == "0", "never took the terminal")
 
 

@@ -24,15 +24,14 @@ def test_sigterm_keeps_unsaved_edits():
         tags = os.path.join(home, "QL.TAG")
         copy = tags + ".unsaved"
         before = read(tags)
-        with Tmux(f"exec {ql3}", cwd=home, env=env) as t:
+        with Tmux(ql3, cwd=home, env=env) as t:
             t.wait_for(r"QL Greatest Hits")
             t.keys("e")
             time.sleep(0.3)
             t.literal("QQQ")
             t.keys("Enter")
             t.wait_for(r"QQQ")
-            pid = int(t.fmt("#{pane_pid}"))
-            os.kill(pid, signal.SIGTERM)
+            os.kill(t.pid(), signal.SIGTERM)
             t.wait_dead()
             check(t.fmt("#{alternate_on}") == "0", "terminal not given back")
         check(read(tags) == before, "the tag file changed")
@@ -41,7 +40,7 @@ def test_sigterm_keeps_unsaved_edits():
         check(b"QQQ" in saved, f"the edit is not in the recovery copy: {saved!r}")
         check(saved.endswith(b"\r\n") and saved.count(b"\r\n") == before.count(b"\r\n"),
               "the recovery copy lost lines or line ends")
-        with Tmux(f"exec {ql3}", cwd=home, env=env) as t:
+        with Tmux(ql3, cwd=home, env=env) as t:
             t.wait_for(r"Unsaved edits were kept in QL\.TAG\.unsaved")
 
 
