@@ -24,6 +24,11 @@ constexpr int kShiftTab = -15;
 constexpr int kCtrlLeft = -115, kCtrlRight = -116, kCtrlEnd = -117, kCtrlPgDn = -118,
               kCtrlHome = -119, kCtrlPgUp = -132, kCtrlUp = -141, kCtrlDown = -145;
 constexpr int kAltEquals = -131;
+// Control letters as the keyboard hands them out: Ctrl+A = 1 ... Ctrl+Z = 26.
+constexpr int CtrlLetter(char letter) { return (letter | 0x20) - 'a' + 1; }
+constexpr int kCtrlF = CtrlLetter('F'), kCtrlK = CtrlLetter('K'), kCtrlP = CtrlLetter('P'),
+              kCtrlT = CtrlLetter('T');
+constexpr int kAltP = -25;
 // Alt+digit: Alt+1 = -120 ... Alt+9 = -128, Alt+0 = -129.
 constexpr int AltDigit(int d) { return d == 0 ? -129 : -(119 + d); }
 // Alt+letter: minus the letter's scan code (Alt+A = -30, Alt+C = -46, Alt+R = -19 ...).

@@ -26,8 +26,8 @@ Translated TranslateKey(int key, bool shift, bool ctrl) {
   if (key == key::kEnter && ctrl) key = kCmdMoveHere;
   if (key == kMouseDoubleClick) key = kCmdMarkHere;
   if (key == kMouseSecondary || key == key::kEsc) key = 'Q';
-  if (key == 11) key = kCmdClipboard;  // Ctrl+K
-  if (key == 16) {                     // Ctrl+P
+  if (key == key::kCtrlK) key = kCmdClipboard;  // Ctrl+K
+  if (key == key::kCtrlP) {                     // Ctrl+P
     t.paste = true;
     key = 'I';
   }
@@ -36,8 +36,8 @@ Translated TranslateKey(int key, bool shift, bool ctrl) {
   if (key == key::kF3) key = '1';
   if (key == key::kF4) key = '2';
   if (key == key::kF10) key = 'V';
-  if (key == 6) key = kCmdFindAgain;  // Ctrl+F
-  if (key == 20) key = kCmdNextMark;  // Ctrl+T
+  if (key == key::kCtrlF) key = kCmdFindAgain;  // Ctrl+F
+  if (key == key::kCtrlT) key = kCmdNextMark;  // Ctrl+T
   t.command = key;
   return t;
 }

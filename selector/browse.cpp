@@ -214,7 +214,7 @@ void CommandLoop(Selector& s) {
       SoundSwitch(s, ev);
       continue;
     }
-    if (ev == 6) {
+    if (ev == key::kCtrlF) {
       s.keepSearchText = true;
       ev = 'F';
     }

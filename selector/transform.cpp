@@ -36,8 +36,6 @@ const std::vector<MenuEntry> kTransformMenu = {
     {"%P%otluck", 'P', {}, 'P'},
     {"%B%ack", 'B', {}, 'B'}};
 
-constexpr int kAltP = -25;
-
 MenuGeometry Geometry(const Selector& s) {
   return MenuGeometry{3, MenuRowStep(s.con.Rows()), 11, {2, 15}, 11};
 }
@@ -192,7 +190,7 @@ bool TransformLoop(Selector& s) {
       s.redraw = true;
       continue;
     }
-    if (ev == 'P' && sh.alt) ev = kAltP;
+    if (ev == 'P' && sh.alt) ev = key::kAltP;
     if (ev == key::kEsc || ev == kMouseSecondary || ev == 'B') {
       if (BackOut(s, ev == 'B')) return LeaveMenu(s);
       continue;

@@ -11,7 +11,6 @@ namespace ql3 {
 
 namespace {
 
-constexpr int kAltP = -25;
 const char kTooLong[] = " Tagline too long, unsuitable for framing. ";
 
 bool SymbolCurseKey(Selector& s) {
@@ -57,7 +56,7 @@ bool TextKey(Selector& s, int key) {
     case 'Y': w = AccentLetters(w, draw); return true;
     case 'N': w = BoxLetters(w, draw); return true;
     case 'H': w = Shuffle(w, draw); return true;
-    case kAltP: w = WordGame(w); return true;
+    case key::kAltP: w = WordGame(w); return true;
     default: return false;
   }
 }
