@@ -93,4 +93,12 @@ void RestoreMouseAndPalette(Console& con, const DisplayState& d) {
   }
 }
 
+void RestoreDisplay(Console& con, const DisplayState& d, bool blinkingOff) {
+  if (!d.sizeToggleDisabled && con.Rows() != d.rowsAtStart) con.SetRows(d.rowsAtStart);
+  con.ClearScreen();
+  con.ShowCursor();
+  RestoreMouseAndPalette(con, d);
+  if (blinkingOff) con.SetBlinking(true);
+}
+
 }  // namespace ql3

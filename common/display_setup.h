@@ -67,4 +67,9 @@ void SetUpMouse(Console& con, DisplayState& d, const ConfigRecord& cfg, int rows
 // VGA-class displays, the default EGA palette on EGA-class ones.
 void RestoreMouseAndPalette(Console& con, const DisplayState& d);
 
+// Gives the screen back at exit: the rows it had at start, cleared, the text
+// cursor shown, the mouse and palette as they were, and blinking on again
+// when the program turned it off.
+void RestoreDisplay(Console& con, const DisplayState& d, bool blinkingOff);
+
 }  // namespace ql3

@@ -44,4 +44,16 @@ int FindHotLetter(const ItemText& item, int count, int key) {
   return 0;
 }
 
+TitleJump JumpInTitles(const ItemText& item, int count, int key, int current) {
+  if (int hot = FindHotLetter(item, count, key)) return {hot, true};
+  int letter = JumpLetter(key);
+  if (letter == 0) return {};
+  return {FindFirstLetter(item, count, letter, current, current - 1), false};
+}
+
+int JumpPastCurrent(const ItemText& item, int count, int key, int current) {
+  int letter = JumpLetter(key);
+  return letter == 0 ? 0 : FindFirstLetter(item, count, letter, current + 1, current - 1);
+}
+
 }  // namespace ql3

@@ -27,4 +27,18 @@ int FindFirstLetter(const ItemText& item, int count, int letter, int from, int w
 // "%", upper-cased) is `key` upper-cased; 0 when none is.
 int FindHotLetter(const ItemText& item, int count, int key);
 
+// A key in a list of titles with hot letters: the title whose hot letter
+// the key is (`hot` set: it is chosen), else the first title from the
+// current one on that begins with it, round to the top; item 0 for neither.
+struct TitleJump {
+  int item = 0;
+  bool hot = false;
+};
+TitleJump JumpInTitles(const ItemText& item, int count, int key, int current);
+
+// Shift + letter or digit in a list: the next item after the current one
+// that begins with it, round to the one before; 0 when none does or the key
+// is no letter or digit.
+int JumpPastCurrent(const ItemText& item, int count, int key, int current);
+
 }  // namespace ql3

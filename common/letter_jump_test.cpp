@@ -39,5 +39,34 @@ TEST(LetterJump, HotLetterIsTheCharacterAfterTheFirstPercent) {
   EXPECT_EQ(FindHotLetter(Items(), n, 'A'), 0);  // items without "%" have none
 }
 
+TEST(LetterJump, TitlesChooseByHotLetterElseMoveFromTheCurrentOne) {
+  int n = int(kItems.size());
+  const struct {
+    int key, current, item;
+    bool hot;
+  } cases[] = {
+      {'b', 1, 5, true},    // the hot letter wins over "Banana"'s first letter
+      {'a', 1, 1, false},   // the current title itself when it begins with it
+      {'a', 2, 4, false},
+      {'a', 5, 1, false},   // round to the top
+      {'z', 3, 0, false},
+      {'!', 3, 0, false},
+  };
+  for (const auto& c : cases) {
+    TitleJump j = JumpInTitles(Items(), n, c.key, c.current);
+    EXPECT_EQ(j.item, c.item) << char(c.key) << c.current;
+    EXPECT_EQ(j.hot, c.hot) << char(c.key) << c.current;
+  }
+}
+
+TEST(LetterJump, ShiftJumpStartsAfterTheCurrentItemAndWraps) {
+  int n = int(kItems.size());
+  EXPECT_EQ(JumpPastCurrent(Items(), n, 'a', 1), 4);
+  EXPECT_EQ(JumpPastCurrent(Items(), n, 'a', 4), 1);
+  EXPECT_EQ(JumpPastCurrent(Items(), n, 'b', 2), 5);  // "%B%erry" begins with B
+  EXPECT_EQ(JumpPastCurrent(Items(), n, 'c', 3), 0);  // the only one is the current one
+  EXPECT_EQ(JumpPastCurrent(Items(), n, '-', 1), 0);
+}
+
 }  // namespace
 }  // namespace ql3

@@ -1,6 +1,8 @@
 // Pure helpers of the tag-file format, and the safe tag-file writer.
 #include "tagfile.h"
 
+#include <algorithm>
+
 #include "strutil.h"
 
 namespace ql3 {
@@ -61,6 +63,13 @@ std::string TagFileText(const std::string& titleLine, bool hasTitle,
 FileResult SaveTagFile(const std::string& path, const std::string& titleLine, bool hasTitle,
                        std::span<const std::string> records, std::string_view lineEnd) {
   return ReplaceFileSafely(path, TagFileText(titleLine, hasTitle, records, lineEnd), TagBackupName);
+}
+
+std::vector<std::string> TaglinesOf(int count, const std::function<std::string(int)>& tagline) {
+  std::vector<std::string> out;
+  out.reserve(size_t(std::max(count, 0)));
+  for (int i = 1; i <= count; ++i) out.push_back(tagline(i));
+  return out;
 }
 
 FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLine, bool hasTitle,

@@ -3,9 +3,11 @@
 // at most 50 characters per line.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "safefile.h"
 
@@ -38,6 +40,10 @@ std::string TagBackupName(const std::string& path);
 // line, the last one included, ended by `lineEnd`.
 std::string TagFileText(const std::string& titleLine, bool hasTitle,
                         std::span<const std::string> records, std::string_view lineEnd = "\r\n");
+
+// The taglines 1..count of a list a program holds, as `tagline(i)` gives
+// each: what a save or a recovery copy writes.
+std::vector<std::string> TaglinesOf(int count, const std::function<std::string(int)>& tagline);
 
 // The recovery copy of a tag file: where the taglines go that were not
 // saved when the run was ended from outside. Beside the file, never over it.

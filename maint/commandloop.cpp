@@ -58,30 +58,23 @@ void PickerPass(Maint& m, int ev) {
   if (m.Param(kLetterJump) == 0 || ev <= 0 || ev > 255) return;
   auto title = [&](int i) { return std::string_view(m.entries[size_t(i - 1)].title); };
   int n = int(m.entries.size());
-  if (int hit = FindHotLetter(title, n, ev)) {
-    m.view.current = hit;
-    BringIntoView(m.view, hit, n);
+  TitleJump j = JumpInTitles(title, n, ev, m.view.current);
+  if (j.item == 0) return;
+  m.view.current = j.item;
+  BringIntoView(m.view, j.item, n);
+  if (j.hot)
     ChoosePickerEntry(m);
-    return;
-  }
-  int letter = JumpLetter(ev);
-  if (letter == 0) return;
-  if (int hit = FindFirstLetter(title, n, letter, m.view.current, m.view.current - 1)) {
-    m.view.current = hit;
-    BringIntoView(m.view, hit, n);
+  else
     m.redraw = true;
-  }
 }
 
 // A Shift+letter or digit in a tag list: the next tagline beginning with it.
 bool LetterJumpCommand(Maint& m, int command) {
   if (!m.shiftHeld || m.Param(kLetterJump) == 0 || command == '+' || command == '-') return false;
-  int letter = command > 0 && command < 256 ? JumpLetter(command) : 0;
-  if (letter == 0) return false;
+  if (command <= 0 || command >= 256 || JumpLetter(command) == 0) return false;
   TagWindow& w = m.Active();
   auto text = [&](int i) { return w.Field(i); };
-  int hit = FindFirstLetter(text, w.count, letter, m.view.current + 1, m.view.current - 1);
-  if (hit != 0) {
+  if (int hit = JumpPastCurrent(text, w.count, command, m.view.current)) {
     m.view.current = hit;
     BringIntoView(m.view, hit, w.count);
     m.redraw = true;
@@ -172,7 +165,7 @@ void CommandLoop(Maint& m) {
     WatchPosition(m);
     UpdateThumb(m);
     if (ev == kMousePrimary) {
-      if (col == 78 && m.Count() > 3) {
+      if (MaintListScreen(m).OnScrollBar(col, m.Count())) {
         ScrollBarClick(m, row, col);
         continue;
       }

@@ -25,13 +25,6 @@ void SetUpDisplay(Maint& m) {
 
 void SetUpMouse(Maint& m) { SetUpMouse(m.con, m.display, m.cfg, m.rows, m.cols); }
 
-void RestoreDisplay(Maint& m) {
-  if (!m.display.sizeToggleDisabled && m.con.Rows() != m.display.rowsAtStart)
-    m.con.SetRows(m.display.rowsAtStart);
-  m.con.ClearScreen();
-  m.con.ShowCursor();
-  RestoreMouseAndPalette(m.con, m.display);
-  if (m.blinkingOff) m.con.SetBlinking(true);
-}
+void RestoreDisplay(Maint& m) { RestoreDisplay(m.con, m.display, m.blinkingOff); }
 
 }  // namespace ql3

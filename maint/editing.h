@@ -25,8 +25,8 @@ struct InPlaceColours {
   int marker = 0, normal = 0, edit = 0;
 };
 
-// Edits `text` in a 50-character field at `row`, columns 28 to 77, with the
-// marker (a double bar and an arrow) at columns 26 and 27.
+// Edits `text` in a 50-character field at `row` over the tagline's text,
+// with the marker (a double bar and an arrow) over its mark field.
 EditResult EditInPlace(Maint& m, const std::string& text, int row, const InPlaceColours& colours);
 // Edits `field` after `prompt` on the bottom row, centred; the row comes
 // back as it was.

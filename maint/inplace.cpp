@@ -11,7 +11,10 @@ namespace ql3 {
 
 namespace {
 
-constexpr int kFieldCol = 28;
+// The marker (a double bar and an arrow) over the mark field, the text
+// field right of it.
+constexpr int kMarkerCol = kMaintListGeometry.ListCol();
+constexpr int kFieldCol = kMarkerCol + 2;
 constexpr int kFieldWidth = 50;
 
 }  // namespace
@@ -21,8 +24,8 @@ EditResult EditInPlace(Maint& m, const std::string& text, int row, const InPlace
   std::string before = PadTo(text.substr(0, std::min(text.size(), size_t(kFieldWidth))), kFieldWidth);
   r.field = before;
   m.con.HidePointer();
-  m.con.WriteChar(row, 26, 205, colours.marker);
-  m.con.WriteChar(row, 27, 16, colours.marker);
+  m.con.WriteChar(row, kMarkerCol, 205, colours.marker);
+  m.con.WriteChar(row, kMarkerCol + 1, 16, colours.marker);
   m.con.ShowPointer();
   m.con.MovePointer(row, 53);
   r.exitKey = EditUntilDone(m.con, r.field, r.length,

@@ -15,7 +15,7 @@
 #include "display_setup.h"
 #include "home.h"
 #include "listpick.h"
-#include "listwindow.h"
+#include "list_screen.h"
 #include "menu_table.h"
 #include "ql3subs.h"
 #include "tagfilelist.h"
@@ -106,9 +106,10 @@ void SetUpMouse(Maint& m);
 void RestoreDisplay(Maint& m);
 // Takes colour set `set`: colours, palette, menu geometry; fills and redraws.
 void LoadColourSet(Maint& m, int set);
-// The list window and its scroll bar as the screen now has them.
-ListWindow Window(const Maint& m);
-ScrollBar Bar(const Maint& m);
+// The columns the list window stands in.
+inline constexpr ListGeometry kMaintListGeometry{25};
+// The list screen as the program has it now: its colours, the rows it shows.
+ListScreen MaintListScreen(const Maint& m);
 void DrawScreen(Maint& m);
 void DrawStatusLine(Maint& m);
 void DrawTitleLine(Maint& m);

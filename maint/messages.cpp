@@ -4,11 +4,11 @@
 namespace ql3 {
 
 void Message(Maint& m, const std::string& text, int ticks) {
-  Say(m.con, m.msg, text, 0, ticks, m.con.Cols(), m.Colour(kMessageColor));
+  MaintListScreen(m).Message(m.con, m.msg, text, ticks);
 }
 
 void MessageWait(Maint& m, const std::string& text) {
-  Say(m.con, m.msg, text, 1, 0, m.con.Cols(), m.Colour(kMessageColor));
+  MaintListScreen(m).MessageWait(m.con, m.msg, text);
 }
 
 void InfoMessage(Maint& m, const std::string& text, int ticks) {

@@ -12,10 +12,7 @@ namespace ql3 {
 namespace {
 
 std::vector<std::string> TaglinesOf(const TagWindow& w) {
-  std::vector<std::string> out;
-  out.reserve(size_t(w.count));
-  for (int i = 1; i <= w.count; ++i) out.push_back(w.Text(i));
-  return out;
+  return ql3::TaglinesOf(w.count, [&w](int i) { return w.Text(i); });
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The maintenance screen: banner, menu buttons, the list window with its
-// title line, frame, scroll bar and shadow, and the colour set behind it.
+// The maintenance screen: banner, menu buttons and status line around the
+// list screen, and the colour set behind it.
 #include <algorithm>
 
 #include "maint.h"
@@ -9,44 +9,19 @@ namespace ql3 {
 
 namespace {
 
-constexpr int kLeft = 25, kRight = 78;
-
-void SetPointerShape(Maint& m) {
-  int ch = m.Style(kPointerChar);
-  if (ch > 0)
-    m.con.SetTextPointer(0x0000, uint16_t((m.Colour(kPointerColor) & 0xFF) << 8 | (ch & 0xFF)));
-  else
-    m.con.SetTextPointer(0x77FF, 0x7700);
-}
-
-MenuColours ButtonColours(const Maint& m) {
-  return MenuColours{(m.Colour(kWindowColor) >> 4) & 15, m.Colour(kMenuColor), m.Colour(kMenuHotColor)};
-}
+MenuColours ButtonColours(const Maint& m) { return MaintListScreen(m).ButtonColours(); }
 
 ScrollPosition Position(const Maint& m) { return ScrollPosition{m.Count(), m.view.current, m.view.top}; }
 
+std::string TitleText(const Maint& m) {
+  return m.mode == MaintMode::kPicker
+             ? "Select new Tag File (TagFile #" + std::to_string(m.loadTarget) + ")"
+             : std::to_string(m.active) + "-" + m.win[size_t(m.active)].displayTitle;
+}
+
 }  // namespace
 
-ListWindow Window(const Maint& m) {
-  ListWindow w;
-  w.top = 3;
-  w.left = kLeft;
-  w.right = kRight;
-  w.rows = m.Visible();
-  w.frameStyle = m.Style(kFrameStyle);
-  w.fillAttr = m.Colour(kTagColor);
-  w.frameAttr = m.Colour(kTagFrameColor);
-  w.titleAttr = m.Colour(kLabelColor);
-  w.shadowAttr = m.Colour(kWindowColor);
-  return w;
-}
-
-ScrollBar Bar(const Maint& m) {
-  ScrollBarLook look{m.Style(kUpArrowChar), m.Style(kDownArrowChar), m.Style(kTrackChar),
-                     m.Style(kThumbChar),   m.Colour(kArrowColor),   m.Colour(kTrackColor),
-                     m.Colour(kThumbColor)};
-  return Window(m).Bar(look);
-}
+ListScreen MaintListScreen(const Maint& m) { return ListScreen{kMaintListGeometry, m.cs, m.Visible()}; }
 
 void FlashSlot(Maint& m, int slot) {
   FlashMenuButton(m.con, kMaintMenu, MaintMenuGeometry(m.rows), ButtonColours(m), slot);
@@ -72,17 +47,12 @@ void LoadColourSet(Maint& m, int set) {
   LoadDacColours(m.con, m.cfg, display, m.cs.set);
 }
 
-void DrawTitleLine(Maint& m) {
-  std::string text = m.mode == MaintMode::kPicker
-                         ? "Select new Tag File (TagFile #" + std::to_string(m.loadTarget) + ")"
-                         : std::to_string(m.active) + "-" + m.Active().displayTitle;
-  Window(m).DrawTitle(m.con, text);
-}
+void DrawTitleLine(Maint& m) { MaintListScreen(m).Window().DrawTitle(m.con, TitleText(m)); }
 
 void UpdateThumb(Maint& m, bool force) {
   bool shown = m.con.PointerShown();
   if (shown) m.con.HidePointer();
-  Bar(m).UpdateThumb(m.con, Position(m), m.lastPct, force);
+  MaintListScreen(m).Bar().UpdateThumb(m.con, Position(m), m.lastPct, force);
   if (shown) m.con.ShowPointer();
 }
 
@@ -94,7 +64,7 @@ void ScrollBarClick(Maint& m, int row, int col) {
     m.view.top = pos.top;
     DrawList(m);
   };
-  if (!Bar(m).Click(m.con, row, col, pos, m.lastPct, hooks)) return;
+  if (!MaintListScreen(m).ScrollBarClick(m.con, row, col, pos, m.lastPct, hooks)) return;
   m.view.current = pos.current;
   m.view.top = pos.top;
   m.redraw = true;
@@ -104,18 +74,8 @@ void PickList(Maint& m, int& countEvent, int& row, int& col) {
   m.view.visible = m.Visible();
   bool picker = m.mode == MaintMode::kPicker;
   std::string_view items = picker ? m.pickerItems : m.Active().records;
-  row = 4;
-  col = 26;
-  ListLook look;
-  look.normalAttr = m.Colour(kTagColor);
-  look.highlightAttr = m.Colour(kBarColor);
-  look.visibleRows = m.view.visible;
-  look.hotMarker = picker ? '%' : 0;
-  look.hotAttr = m.cs.listHot;
-  look.hotCurrentAttr = m.cs.barHot;
-  look.wrap = m.Param(kWrapLists) != 0;
-  LISTPICK(m.con, m.picker, kRecordWidth, items, m.view.current, m.view.top, countEvent, look, row,
-           col);
+  MaintListScreen(m).Pick(m.con, m.picker, kRecordWidth, items, m.view.current, m.view.top,
+                          countEvent, picker ? '%' : 0, m.Param(kWrapLists) != 0, row, col);
 }
 
 void DrawList(Maint& m) {
@@ -126,18 +86,13 @@ void DrawList(Maint& m) {
 void DrawScreen(Maint& m) {
   Console& con = m.con;
   m.rows = con.Rows();
-  ListWindow win = Window(m);
+  ListScreen screen = MaintListScreen(m);
   con.HidePointer();
-  con.FillBox(2, kLeft, m.rows - 1, 80, m.Colour(kWindowColor));
-  win.Draw(con);
+  screen.Draw(con, TitleText(m), m.rows - 1, Position(m), m.lastPct);
   con.FillBox(1, 1, 1, 80, m.Colour(kMenuColor));
   con.WriteText(1, (80 - int(sizeof(kMaintBanner) - 1)) / 2, kMaintBanner, m.Colour(kMenuColor));
-  DrawTitleLine(m);
-  Bar(m).Draw(con, Position(m), m.lastPct);
-  win.DrawShadow(con);
-  SetPointerShape(m);
   if (m.mode == MaintMode::kPicker)
-    con.FillBox(2, 1, m.rows - 1, 24, m.Colour(kWindowColor));
+    screen.ClearPanel(con, m.rows - 1);
   else
     DrawMenu(con, kMaintMenu, MaintMenuGeometry(m.rows), ButtonColours(m));
   DrawStatusLine(m);

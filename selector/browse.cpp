@@ -2,7 +2,7 @@
 // every key and click through the list picker.
 #include <algorithm>
 
-#include "selector.h"
+#include "gadgets.h"
 #include "strutil.h"
 
 namespace ql3 {
@@ -10,18 +10,11 @@ namespace ql3 {
 namespace {
 
 const char kBanner[] = "QL 3.0 - Tagline Selector";
-void SetPointerShape(Selector& s) {
-  int ch = s.style[kPointerChar];
-  if (ch > 0)
-    s.con.SetTextPointer(0x0000, uint16_t((s.colour[kPointerColor] & 0xFF) << 8 | (ch & 0xFF)));
-  else
-    s.con.SetTextPointer(0x77FF, 0x7700);
-}
 
 }  // namespace
 
 void DrawTopLine(Selector& s) {
-  int menu = s.colour[kMenuColor], hot = s.colour[kMenuHotColor];
+  int menu = s.Colour(kMenuColor), hot = s.Colour(kMenuHotColor);
   int c = s.con.Cols();
   s.con.FillBox(1, 1, 1, c, menu);
   s.con.WriteChar(1, 1, 13, s.soundOn ? hot : menu);
@@ -35,15 +28,9 @@ void DrawBrowseScreen(Selector& s) {
   s.rows = con.Rows();
   s.cols = con.Cols();
   con.HidePointer();
-  ListWindow win = TagListWindow(s);
-  con.FillBox(2, win.left, s.rows, s.cols, s.colour[kWindowColor]);
-  win.Draw(con);
+  TagListScreen(s).Draw(con, s.tags.title, s.rows, {s.tags.count, s.current, s.top}, s.lastPct);
   DrawTopLine(s);
-  win.DrawTitle(con, s.tags.title);
-  DrawScrollBar(s);
-  win.DrawShadow(con);
-  SetPointerShape(s);
-  if (s.transformActive)
+  if (s.InTransform())
     DrawTransformMenu(s);
   else
     DrawMainMenu(s);
@@ -52,10 +39,42 @@ void DrawBrowseScreen(Selector& s) {
 }
 
 void RestoreCoveredTag(Selector& s) {
-  if (!s.lastTagShown) return;
-  s.tags.SetRecord(s.coveredIndex, s.coveredText);
-  s.lastTagShown = false;
+  if (!s.lastTag) return;
+  s.tags.SetRecord(s.lastTag->index, s.lastTag->text);
+  s.lastTag.reset();
   s.redraw = true;
+}
+
+void ShowLastTag(Selector& s) {
+  if (s.mode == BrowseMode::kFileList || s.lastTag) return;
+  s.lastTag = CoveredTag{s.current, s.tags.Record(s.current)};
+  s.tags.SetRecord(s.current, s.cfg.LastTagline.Text());
+  s.redraw = true;
+}
+
+void CloseOrQuit(Selector& s) {
+  if (s.InTransform()) {
+    TagListScreen(s).ClearPanel(s.con, s.rows);
+    s.mode = s.transform.under;
+    DrawMainMenu(s);
+    return;
+  }
+  if (s.mode == BrowseMode::kSearchWindow || s.mode == BrowseMode::kFileList) {
+    RestoreCoveredTag(s);
+    if (s.mode == BrowseMode::kSearchWindow) CloseSearchWindow(s);
+    if (s.mode == BrowseMode::kFileList) LeaveFileList(s);
+    s.con.WaitRelease();
+    DrawBrowseScreen(s);
+    return;
+  }
+  s.quitting = true;
+}
+
+void ChooseOrDeliver(Selector& s) {
+  if (s.mode == BrowseMode::kFileList)
+    OpenListedFile(s);
+  else
+    DeliverTagline(s, s.tags.Record(s.current));
 }
 
 namespace {
@@ -75,164 +94,69 @@ void SoundSwitch(Selector& s, int key) {
   DrawTopLine(s);
 }
 
-void ShowLastTag(Selector& s) {
-  if (s.fileListShown || s.lastTagShown) return;
-  s.coveredIndex = s.current;
-  s.coveredText = s.tags.Record(s.current);
-  s.tags.SetRecord(s.current, s.cfg.LastTagline.Text());
-  s.lastTagShown = true;
-  s.redraw = true;
-}
-
-void CloseOrQuit(Selector& s) {
-  if (s.transformActive) {
-    s.con.FillBox(2, 1, s.rows, 26, s.colour[kWindowColor]);
-    s.transformActive = false;
-    DrawMainMenu(s);
-    return;
-  }
-  if (s.searchCount > 0 || s.fileListShown) {
-    RestoreCoveredTag(s);
-    if (s.searchCount > 0) CloseSearchWindow(s);
-    if (s.fileListShown) LeaveFileList(s);
-    s.con.WaitRelease();
-    s.hotMarker = 0;
-    DrawBrowseScreen(s);
-    return;
-  }
-  s.quitting = true;
-}
-
-// A click outside the taglines: the main-menu button under it, as its key.
+// A click outside the taglines: the main-menu button under it, with what
+// the click itself asks for; 0 for none.
 int MenuClick(Selector& s, int row, int col) {
-  if (s.transformActive) return 0;
-  int button = Console::ZoneHit(row, col, s.menuZones);
+  if (s.InTransform()) return 0;
+  int button = Console::ZoneHit(row, col, s.menu.zones);
   if (button == 0) return 0;
   FlashButton(s, button);
-  if (button == 2) s.insertMode = true;
-  if (button == 6 && s.ctrlHeld) s.keepSearchText = true;
-  if (button == 10) {
-    s.pointerReturn = true;
-    s.pointerReturnCol = col;
-  }
-  return MainMenuCommand(button);
-}
-
-// The commands of the browse screen, in the order the loop tries them.
-void Dispatch(Selector& s, int ev) {
-  if (ColourSetKey(s, ev)) return;
-  bool list = s.fileListShown;
-  switch (ev) {
-    case 'B':
-      if (!list && TransformLoop(s)) {
-        DeliverTagline(s, s.transformText);
-        return;
-      }
-      return;
-    case 'D':
-      DeleteTag(s);
-      return;
-    case 'E':
-      EditTag(s);
-      return;
-    case 'S':
-      if (!list) SearchTags(s);
-      return;
-    case 'W':
-      PlayTune(s);
-      return;
-    case 'Z':
-      if (!list) ScreenSize(s);
-      return;
-    case 'T':
-      if (!list && !s.shiftHeld && s.tagFileCount >= 2) ShowTagFileList(s);
-      return;
-    case 'L':
-      ShowLastTag(s);
-      return;
-    case key::kF9:
-      ChooseTuneFile(s);
-      return;
-    case 'G':
-      if (!list) Gruvo(s);
-      return;
-    case 'C':
-      if (!list && RandomPick(s)) DeliverTagline(s, s.tags.Record(s.current));
-      return;
-    case 'Q':
-    case key::kEsc:
-    case kMouseSecondary:
-      CloseOrQuit(s);
-      return;
-    case key::kEnter:
-    case kMouseDoubleClick:
-      if (list)
-        OpenListedFile(s);
-      else
-        DeliverTagline(s, s.tags.Record(s.current));
-      return;
-    default:
-      return;
-  }
+  if (button == 6 && s.ctrlHeld) s.search.keepText = true;
+  if (button == 10) s.menu.pointerReturnCol = col;
+  return button;
 }
 
 }  // namespace
 
-int NextListEvent(Selector& s, int hotMarker) {
+ListEvent NextListEvent(Selector& s) {
   bool drawn = s.redraw;
+  ListEvent e;
   int ev = drawn ? s.tags.count : 0;
   int before = s.current;
-  ListWindow win = TagListWindow(s);
-  int wr = win.ListRow(), wc = win.ListCol();
-  LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-           TagListLook(s, hotMarker), wr, wc);
-  s.windowRow = wr;
-  s.windowCol = wc;
+  TagListScreen(s).Pick(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
+                        HotMarker(s), s.Param(kWrapLists) != 0, e.row, e.col);
   s.redraw = ev != 0;
-  ev = FoldUpper(ev);
+  e.key = FoldUpper(ev);
   ShiftState sh = s.con.Shift();
   s.shiftHeld = sh.shift;
   s.ctrlHeld = sh.ctrl;
-  s.event = ev;
   if (s.current != before || drawn) UpdateThumb(s);
-  return ev;
+  return e;
 }
 
 void CommandLoop(Selector& s) {
   Console& con = s.con;
   while (!s.quitting && !s.delivered) {
-    int ev = NextListEvent(s, s.hotMarker);
-    int wr = s.windowRow, wc = s.windowCol;
-    if (s.pointerReturn) {
-      con.MovePointer(MainMenuButtonRow(s, 10), s.pointerReturnCol);
-      s.pointerReturn = false;
+    ListEvent e = NextListEvent(s);
+    int ev = e.key;
+    const bool fileList = s.mode == BrowseMode::kFileList;
+    if (s.menu.pointerReturnCol != 0) {
+      con.MovePointer(MainMenuButtonRow(s, 10), s.menu.pointerReturnCol);
+      s.menu.pointerReturnCol = 0;
     }
     ev = MainMenuHotKey(ev);  // Ins and Del
-    if (ev == kMousePrimary && wr == 1 && wc == 1) ev = s.shiftHeld ? key::kF4 : key::kF2;
-    if (ev == kMousePrimary && wr == 1 && wc == 3) ev = s.shiftHeld ? key::kF5 : key::kF3;
+    if (ev == kMousePrimary && e.row == 1 && e.col == 1) ev = s.shiftHeld ? key::kF4 : key::kF2;
+    if (ev == kMousePrimary && e.row == 1 && e.col == 3) ev = s.shiftHeld ? key::kF5 : key::kF3;
     if (ev == key::kF2 || ev == key::kF3 || ev == key::kF4 || ev == key::kF5) {
       SoundSwitch(s, ev);
       continue;
     }
     if (ev == key::kCtrlF) {
-      s.keepSearchText = true;
+      s.search.keepText = true;
       ev = 'F';
     }
+    // Insert flashes its button at once; Shift+I is no insert.
     bool flashed = false;
-    if (ev == 'I' && !s.fileListShown && !s.shiftHeld) {
+    if (ev == 'I' && !fileList && !s.shiftHeld) {
       FlashButton(s, 2);
       flashed = true;
-      ev = 'E';
-      s.insertMode = true;
     }
     bool ordinary = ev > 0 && ev < 256;
-    if (s.fileListShown && s.Param(kLetterJump) != 0 && !s.shiftHeld && ordinary &&
+    if (fileList && s.Param(kLetterJump) != 0 && !s.shiftHeld && ordinary &&
         FileListLetterJump(s, ev))
       ev = key::kEnter;
-    if (ev == kMousePrimary && ScrollBarClick(s, wr, wc)) continue;
-    if (s.fileListShown && ev != key::kEnter && ev != key::kEsc && ev != kMouseDoubleClick &&
-        ev != kMouseSecondary)
-      continue;
+    if (ev == kMousePrimary && ScrollBarClick(s, e.row, e.col)) continue;
+    if (fileList && !TakenInFileList(ev)) continue;
     if (s.shiftHeld && s.Param(kLetterJump) != 0 && ordinary) {
       static const char kShifted[] = "!@#$%^&*()";
       const char* p = std::char_traits<char>::find(kShifted, 10, char(ev));
@@ -242,16 +166,18 @@ void CommandLoop(Selector& s) {
         continue;
       }
     }
-    if (s.lastTagShown && s.current != s.coveredIndex) RestoreCoveredTag(s);
+    if (s.lastTag && s.current != s.lastTag->index) RestoreCoveredTag(s);
     DiagnosticPanel(s);
-    // Shift+I is not insert: it neither flashes nor runs.
-    if (!s.fileListShown && !flashed && ev != 'I') {
+    if (!fileList && !flashed && ev != 'I') {
       int b = MainMenuButtonOfKey(ev);
       if (b > 0) FlashButton(s, b);
     }
-    if (ev == kMousePrimary) ev = MenuClick(s, wr, wc);
-    if (ev == 'I' && s.shiftHeld) ev = 0;
-    if (ev != 0) Dispatch(s, ev);
+    if (ev == kMousePrimary) {
+      if (int button = MenuClick(s, e.row, e.col)) RunMainMenuButton(s, button);
+      continue;
+    }
+    if (ev == 'I' && s.shiftHeld) continue;
+    if (ev != 0 && !ColourSetKey(s, ev)) RunBrowseCommand(s, ev);
   }
 }
 

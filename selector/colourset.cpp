@@ -8,8 +8,9 @@ namespace {
 
 // The set a key asks for; 0 when it is no colour-set key.
 int SetOfKey(const Selector& s, int ev) {
-  if (ev == '+' || ev == '=') return s.set % kColourSetCount + 1;
-  if (ev == '-') return s.set == 1 ? kColourSetCount : s.set - 1;
+  int set = s.cs.set;
+  if (ev == '+' || ev == '=') return set % kColourSetCount + 1;
+  if (ev == '-') return set == 1 ? kColourSetCount : set - 1;
   if (ev == key::AltLetter('J')) return ClampSet(s.cfg.EditedSet);
   return ColourSetOfAltKey(ev);
 }
@@ -19,7 +20,7 @@ int SetOfKey(const Selector& s, int ev) {
 // colours never show the new picture. Applying the set programs the palette
 // registers and fills the screen.
 void UseColourSet(Selector& s, int set) {
-  if (s.vgaClass) s.con.FillBox(1, 1, s.con.Rows(), s.con.Cols(), s.colour[kWindowColor]);
+  if (s.display.vgaClass) s.con.FillBox(1, 1, s.con.Rows(), s.con.Cols(), s.Colour(kWindowColor));
   ApplyColourSet(s, set);
   DrawBrowseScreen(s);
   ApplyDacColours(s);
@@ -28,9 +29,11 @@ void UseColourSet(Selector& s, int set) {
 
 }  // namespace
 
-void ApplyColourSet(Selector& s, int set) { ql3::ApplyColourSet(s.con, s.cfg, s.Class(), s, set); }
+void ApplyColourSet(Selector& s, int set) {
+  ql3::ApplyColourSet(s.con, s.cfg, s.display.Class(), s.cs, set);
+}
 
-void ApplyDacColours(Selector& s) { LoadDacColours(s.con, s.cfg, s.Class(), s.set); }
+void ApplyDacColours(Selector& s) { LoadDacColours(s.con, s.cfg, s.display.Class(), s.cs.set); }
 
 bool ColourSetKey(Selector& s, int ev) {
   int set = SetOfKey(s, ev);

@@ -103,10 +103,10 @@ void DeliverTagline(Selector& s, const std::string& record) {
   if (s.tuneOn) PlayTune(s);
   const std::string lastTag = PadTo(record, kTagWidth);
   std::string text = FillMacros(s, lastTag);
-  if (s.toStdout) {
+  if (s.start.toStdout) {
     // Printed by main once the terminal is given back.
-  } else if (s.reader.mode > 0 && BufferInside(s.con.dosMemory(), s.reader.segT)) {
-    HandToBlock(s.con.dosMemory(), s.reader, text);
+  } else if (s.start.reader.mode > 0 && BufferInside(s.con.dosMemory(), s.start.reader.segT)) {
+    HandToBlock(s.con.dosMemory(), s.start.reader, text);
   } else if (!HandToReplyFile(s, text)) {
     // Nothing reached the reader: the last tag stays what it was.
     s.redraw = true;
@@ -117,7 +117,7 @@ void DeliverTagline(Selector& s, const std::string& record) {
   s.handedText = text;
   s.delivered = true;
   if (s.Param(kSendOffEffect) != 0) {
-    int row = 4 + s.current - s.top;
+    int row = kTagListGeometry.ListRow() + s.current - s.top;
     SendOffEffect(s, TrimRight(text), row);
   }
 }
@@ -125,12 +125,12 @@ void DeliverTagline(Selector& s, const std::string& record) {
 void SendOffEffect(Selector& s, const std::string& text, int r) {
   Console& con = s.con;
   int R = con.Rows(), C = con.Cols();
-  int wc = s.colour[kWindowColor], bar = s.colour[kBarColor];
+  int wc = s.Colour(kWindowColor), bar = s.Colour(kBarColor);
   auto wipe = [&](int row) { con.FillBox(row, 1, row, C, wc); };
   auto tone = [&](long f) {
     if (s.soundOn) Tone(con, f);
   };
-  const int first = TagListWindow(s).left + 1;  // the tagline's first column
+  const int first = kTagListGeometry.ListCol();  // the tagline's first column
   con.HidePointer();
   con.FillBox(2, 1, R, first - 2, wc);
   if (s.soundOn) StartSound(con);

@@ -42,8 +42,8 @@ void DiagnosticPanel(Selector& s) {
   if (!s.con.Shift().scrollLock) {
     if (!s.panelShown) return;
     s.panelShown = false;
-    s.con.FillBox(row, 1, s.con.Rows(), kPanelWidth, s.colour[kWindowColor]);
-    s.transformActive ? DrawTransformMenu(s) : DrawMainMenu(s);
+    s.con.FillBox(row, 1, s.con.Rows(), kPanelWidth, s.Colour(kWindowColor));
+    s.InTransform() ? DrawTransformMenu(s) : DrawMainMenu(s);
     return;
   }
   s.panelShown = true;

@@ -22,9 +22,9 @@ void DrawList(Selector& s) {
 // Why the edit command may not run; empty when it may.
 std::string EditRefusal(const Selector& s, bool insert, int& ticks) {
   ticks = 36;
-  if (s.lastTagShown) return " Cannot Edit or Insert when 'Last Tag' displayed ";
+  if (s.lastTag) return " Cannot Edit or Insert when 'Last Tag' displayed ";
   if (s.tags.editingDisabled) return " Truncated or R/O file: cannot edit or insert tags ";
-  if (s.searchCount > 0) return " Can't edit or add tag in search window ";
+  if (s.ListMode() == BrowseMode::kSearchWindow) return " Can't edit or add tag in search window ";
   if (insert && s.tags.count >= s.tags.capacity) {
     ticks = 27;
     return " Insufficient memory to insert new tag ";
@@ -63,19 +63,15 @@ void RemoveCurrent(Selector& s) {
 
 // Edits the highlighted row in place until the user is done with it.
 int EditRow(Selector& s, std::string& text, int& length) {
-  ListWindow win = TagListWindow(s);
-  int row = win.ListRow() + (s.current - s.top);
-  s.con.MovePointer(row, win.ListCol() + kTagWidth - 1);
+  const ListGeometry& at = kTagListGeometry;
+  int row = at.ListRow() + (s.current - s.top);
+  s.con.MovePointer(row, at.ListCol() + kTagWidth - 1);
   return EditUntilDone(s.con, text, length,
-                       FieldLook{row, win.ListCol(), s.colour[kEditColor], s.colour[kTagColor], 0});
+                       FieldLook{row, at.ListCol(), s.Colour(kEditColor), s.Colour(kTagColor), 0});
 }
 
-}  // namespace
-
-void EditTag(Selector& s) {
-  bool insert = s.insertMode;
-  s.insertMode = false;
-  if (s.fileListShown) return;
+void EditOrInsert(Selector& s, bool insert) {
+  if (s.mode == BrowseMode::kFileList) return;
   int ticks = 0;
   std::string refusal = EditRefusal(s, insert, ticks);
   if (!refusal.empty()) {
@@ -100,9 +96,15 @@ void EditTag(Selector& s) {
   s.con.WaitRelease();
 }
 
+}  // namespace
+
+void EditTag(Selector& s) { EditOrInsert(s, false); }
+
+void InsertTag(Selector& s) { EditOrInsert(s, true); }
+
 void DeleteTag(Selector& s) {
-  if (s.searchCount > 0 || s.fileListShown) return;
-  if (s.lastTagShown) {
+  if (s.ListMode() == BrowseMode::kSearchWindow || s.mode == BrowseMode::kFileList) return;
+  if (s.lastTag) {
     Message(s, " Cannot delete 'Last Tag' ", 36);
     return;
   }
@@ -115,7 +117,7 @@ void DeleteTag(Selector& s) {
     return;
   }
   char answer = AskChoice(s.con, "Confirm tagline deletion Y/[N]?", 24, "YN", 'N', s.con.Cols(),
-                          s.colour[kPromptColor]);
+                          s.Colour(kPromptColor));
   if (answer != 'Y') return;
   RemoveCurrent(s);
   s.tags.deleted = true;

@@ -29,8 +29,8 @@ TagFileEntry UntitledEntry(const std::string&, const std::string& fileName, int 
 // are left out).
 std::vector<TagFileEntry> BuildList(Selector& s) {
   TagFileListing listing = ListTagFiles(s.tagDir, size_t(s.tags.capacity), kTagWidth, UntitledEntry);
-  if (listing.cut && !s.toldListCut) {
-    s.toldListCut = true;
+  if (listing.cut && !s.fileList.toldCut) {
+    s.fileList.toldCut = true;
     Message(s,
             " Too many tag files: " + std::to_string(listing.entries.size()) + " of " +
                 std::to_string(listing.filesFound) + " listed ",
@@ -40,69 +40,62 @@ std::vector<TagFileEntry> BuildList(Selector& s) {
   return std::move(listing.entries);
 }
 
-void SaveView(Selector& s) {
-  s.savedCount = s.tags.count;
-  s.savedCurrent = s.current;
-  s.savedTop = s.top;
-  s.savedTitle = s.tags.title;
-}
-
 }  // namespace
 
+void ChooseTagFile(Selector& s) {
+  if (!s.shiftHeld && s.tagFileCount >= 2) ShowTagFileList(s);
+}
+
 void ShowTagFileList(Selector& s) {
-  if (s.fileListShown) return;
+  if (s.mode == BrowseMode::kFileList) return;
   RestoreCoveredTag(s);
   SaveTagFileIfChanged(s);
   // The list and a search window never share the table.
-  if (s.searchCount > 0) CloseSearchWindow(s);
-  if (s.tags.fileListStale || s.fileList.empty()) {
-    s.fileList = BuildList(s);
+  CloseSearchWindow(s);
+  FileList& list = s.fileList;
+  if (s.tags.fileListStale || list.entries.empty()) {
+    list.entries = BuildList(s);
     s.tags.fileListStale = false;
   }
-  int n = int(s.fileList.size());
+  int n = int(list.entries.size());
   if (n == 0) return;
 
   TagTable& t = s.tags;
-  s.setAside = t.data.substr(kTagWidth, size_t(n) * kTagWidth);
-  for (int i = 1; i <= n; ++i) t.SetRecord(i, s.fileList[size_t(i - 1)].title);
-  SaveView(s);
+  list.setAside = t.data.substr(kTagWidth, size_t(n) * kTagWidth);
+  for (int i = 1; i <= n; ++i) t.SetRecord(i, list.entries[size_t(i - 1)].title);
+  s.fullList = SaveView(s);
   t.count = n;
   s.current = 1;
   s.top = 1;
   t.title = kListTitle;
-  s.hotMarker = '%';
-  s.fileListShown = true;
+  s.mode = BrowseMode::kFileList;
   DrawBrowseScreen(s);
   // No menu while the list is up: none of its buttons act there.
-  s.con.FillBox(2, 1, s.con.Rows(), 26, s.colour[kWindowColor]);
+  TagListScreen(s).ClearPanel(s.con, s.con.Rows());
   UpdateThumb(s, true);
 }
 
 void OpenListedFile(Selector& s) {
-  if (!s.fileListShown) return;
-  int i = std::clamp(s.current, 1, int(s.fileList.size()));
-  s.tags.fileName = s.fileList[size_t(i - 1)].fileName;
+  if (s.mode != BrowseMode::kFileList) return;
+  FileList& list = s.fileList;
+  int i = std::clamp(s.current, 1, int(list.entries.size()));
+  s.tags.fileName = list.entries[size_t(i - 1)].fileName;
   s.configChanges.lastTagFile = true;
-  s.hotMarker = 0;
-  s.fileListShown = false;
-  s.setAside.clear();
-  if (s.vgaClass) s.con.FillBox(1, 1, s.con.Rows(), s.con.Cols(), s.colour[kWindowColor]);
+  s.mode = BrowseMode::kTagList;
+  list.setAside.clear();
+  if (s.display.vgaClass) s.con.FillBox(1, 1, s.con.Rows(), s.con.Cols(), s.Colour(kWindowColor));
   LoadTagFile(s);
   DrawBrowseScreen(s);
   UpdateThumb(s, true);
 }
 
 void LeaveFileList(Selector& s) {
-  if (!s.fileListShown) return;
-  TagTable& t = s.tags;
-  t.data.replace(kTagWidth, s.setAside.size(), s.setAside);
-  s.setAside.clear();
-  t.count = s.savedCount;
-  s.current = s.savedCurrent;
-  s.top = s.savedTop;
-  t.title = s.savedTitle;
-  s.hotMarker = 0;
-  s.fileListShown = false;
+  if (s.mode != BrowseMode::kFileList) return;
+  FileList& list = s.fileList;
+  s.tags.data.replace(kTagWidth, list.setAside.size(), list.setAside);
+  list.setAside.clear();
+  RestoreView(s, s.fullList);
+  s.mode = BrowseMode::kTagList;
   DrawBrowseScreen(s);
 }
 

@@ -7,11 +7,9 @@
 namespace ql3 {
 
 int CallPicker(Selector& s, int countEvent) {
-  int ev = countEvent;
-  ListWindow win = TagListWindow(s);
-  int wr = win.ListRow(), wc = win.ListCol();
-  LISTPICK(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
-           TagListLook(s, s.hotMarker), wr, wc);
+  int ev = countEvent, row = 0, col = 0;
+  TagListScreen(s).Pick(s.con, s.picker, kTagWidth, s.tags.Items(), s.current, s.top, ev,
+                        HotMarker(s), s.Param(kWrapLists) != 0, row, col);
   return ev;
 }
 

@@ -40,10 +40,7 @@ void OpenHall(Selector& s, const FramedLines& f) {
   TagTable& tags = s.tags;
   HallOfFrameCopy& h = t.hall;
   h.data = tags.data;
-  h.count = tags.count;
-  h.title = tags.title;
-  h.current = s.current;
-  h.top = s.top;
+  h.view = SaveView(s);
   int n = int(f.lines.size());
   size_t need = size_t(n + 2) * kTagWidth;
   if (tags.data.size() < need) tags.data.resize(need, ' ');
@@ -53,8 +50,8 @@ void OpenHall(Selector& s, const FramedLines& f) {
   std::string title = kHallTitle;
   if (f.partials > 0) title += " (partial)";
   tags.title = std::string(size_t(25 - int(title.size()) / 2), ' ') + title;
-  t.HallOfFrameMode = true;
-  s.con.FillBox(2, 1, s.con.Rows(), 26, s.colour[kWindowColor]);
+  s.mode = BrowseMode::kHallOfFrame;
+  TagListScreen(s).ClearPanel(s.con, s.con.Rows());
   s.lastPct = -1;
   DrawBrowseScreen(s);
 }
@@ -64,11 +61,8 @@ void CloseHall(Selector& s) {
   HallOfFrameCopy& h = t.hall;
   s.tags.data = std::move(h.data);
   h.data.clear();
-  s.tags.count = h.count;
-  s.tags.title = h.title;
-  s.current = h.current;
-  s.top = h.top;
-  t.HallOfFrameMode = false;
+  RestoreView(s, h.view);
+  s.mode = BrowseMode::kTransformMenu;
   s.lastPct = -1;
 }
 
@@ -86,9 +80,9 @@ void FrameTagline(Selector& s) {
     Message(s, " Tagline too long, unsuitable for framing. ", 24);
     return;
   }
-  std::string path = s.framePath.empty() ? "" : ResolvePath(s.framePath);
+  std::string path = t.framePath.empty() ? "" : ResolvePath(t.framePath);
   if (path.empty() || FileLength(path) < 0) {
-    MessageWait(s, s.framePath + " frame definition file not found ");
+    MessageWait(s, t.framePath + " frame definition file not found ");
     return;
   }
   FramedLines f = FrameAll(s, path, t.WorkingText);
@@ -107,7 +101,7 @@ bool HallOfFrameEvent(Selector& s, int ev) {
     if (s.shiftHeld) {
       // Delivered as it is; the tagline list itself is put back so that
       // nothing of the Hall can reach the tag file.
-      s.transformText = framed;
+      t.result = framed;
       CloseHall(s);
       return true;
     }
@@ -128,11 +122,12 @@ bool HallOfFrameEvent(Selector& s, int ev) {
 }
 
 void NextFrameFile(Selector& s) {
-  s.framePath = GETFRMF(s.transform.frameFiles, s.tagDir);
-  if (s.framePath.empty()) return;
-  Message(s, " " + s.framePath + " ", 36);
+  TransformState& t = s.transform;
+  t.framePath = GETFRMF(t.frameFiles, s.tagDir);
+  if (t.framePath.empty()) return;
+  Message(s, " " + t.framePath + " ", 36);
   // A name the configuration cannot hold is used for this run only.
-  std::optional<std::string> base = RecordableBaseName(s.framePath, s.tagDir, ".FRM", kFileBaseNameWidth);
+  std::optional<std::string> base = RecordableBaseName(t.framePath, s.tagDir, ".FRM", kFileBaseNameWidth);
   if (base) s.cfg.FrameFileName = *base;
   s.configChanges.frameFile = base.has_value();
 }

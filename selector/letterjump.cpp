@@ -23,21 +23,16 @@ void JumpTo(Selector& s, int item) {
 }  // namespace
 
 bool FileListLetterJump(Selector& s, int key) {
-  int hot = FindHotLetter(Records(s), s.tags.count, key);
-  if (hot > 0) {
-    s.current = hot;
-    KeepVisible(s);
-    return true;
+  TitleJump j = JumpInTitles(Records(s), s.tags.count, key, s.current);
+  if (!j.hot) {
+    JumpTo(s, j.item);
+    return false;
   }
-  int k = JumpLetter(key);
-  if (k != 0) JumpTo(s, FindFirstLetter(Records(s), s.tags.count, k, s.current, s.current));
-  return false;
+  s.current = j.item;
+  KeepVisible(s);
+  return true;
 }
 
-void LetterJump(Selector& s, int key) {
-  int k = JumpLetter(key);
-  if (k == 0) return;
-  JumpTo(s, FindFirstLetter(Records(s), s.tags.count, k, s.current + 1, s.current - 1));
-}
+void LetterJump(Selector& s, int key) { JumpTo(s, JumpPastCurrent(Records(s), s.tags.count, key, s.current)); }
 
 }  // namespace ql3

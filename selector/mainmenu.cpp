@@ -1,48 +1,88 @@
-// The selector's main menu: its buttons as a table, where they go on the
-// browse screen, and their drawing, flash and click zones.
-#include "menu_table.h"
+// The selector's browse commands as a table: the main menu's buttons with
+// their keys and what each runs, then the commands that have keys only;
+// where the buttons go on the browse screen, and their drawing, flash and
+// click zones.
+#include "command_table.h"
 #include "selector.h"
 
 namespace ql3 {
 
 namespace {
 
-// Insert runs the editor in insert mode: its command is E.
-const std::vector<MenuEntry> kMainMenu = {
-    {"new %T%agfile", 'T', {}, 'T'},      {"%I%nsert new tag", 'I', {key::kIns}, 'E'},
-    {"%D%elete tag", 'D', {key::kDel}, 'D'}, {"%E%dit tag", 'E', {}, 'E'},
-    {"%B%eautify", 'B', {}, 'B'},         {"tag%S%earch", 'S', {}, 'S'},
-    {"%L%ast tag", 'L', {}, 'L'},         {"%C%avolto", 'C', {}, 'C'},
-    {"%G%ruvo", 'G', {}, 'G'},            {"screensi%Z%e", 'Z', {}, 'Z'},
-    {"%Q%uit", 'Q', {}, 'Q'}};
+// A command's rule: whether it is also taken while the tag-file list is up.
+enum class InFileList { kNo, kYes };
 
-MenuGeometry Geometry(const Selector& s) { return MenuGeometry{3, s.spacing, 11, {6}, 16}; }
+using BrowseCommand = CommandRow<void (*)(Selector&), InFileList>;
 
-MenuColours Colours(const Selector& s) {
-  return MenuColours{(s.colour[kWindowColor] >> 4) & 15, s.colour[kMenuColor],
-                     s.colour[kMenuHotColor]};
+// The buttons first, in their order on the menu.
+const BrowseCommand kCommands[] = {
+    {"new %T%agfile", 'T', {}, ChooseTagFile},
+    {"%I%nsert new tag", 'I', {key::kIns}, InsertTag},
+    {"%D%elete tag", 'D', {key::kDel}, DeleteTag},
+    {"%E%dit tag", 'E', {}, EditTag},
+    {"%B%eautify", 'B', {}, Beautify},
+    {"tag%S%earch", 'S', {}, SearchTags},
+    {"%L%ast tag", 'L', {}, ShowLastTag},
+    {"%C%avolto", 'C', {}, Cavolto},
+    {"%G%ruvo", 'G', {}, Gruvo},
+    {"screensi%Z%e", 'Z', {}, ScreenSize},
+    {"%Q%uit", 'Q', {}, CloseOrQuit},
+    {nullptr, 'W', {}, PlayTune},
+    {nullptr, key::kF9, {}, ChooseTuneFile},
+    {nullptr, key::kEnter, {kMouseDoubleClick}, ChooseOrDeliver, InFileList::kYes},
+    {nullptr, key::kEsc, {kMouseSecondary}, CloseOrQuit, InFileList::kYes},
+};
+
+const std::vector<MenuEntry>& Buttons() {
+  static const std::vector<MenuEntry> buttons = ButtonsOf<BrowseCommand>(kCommands);
+  return buttons;
 }
+
+const BrowseCommand* CommandOfKey(int key) { return RowOfKey<BrowseCommand>(kCommands, key); }
+
+MenuGeometry Geometry(const Selector& s) { return MenuGeometry{3, s.menu.spacing, 11, {6}, 16}; }
 
 }  // namespace
 
 int MainMenuButtonRow(const Selector& s, int button) { return Geometry(s).Row(button); }
 
-int MainMenuButtonOfKey(int key) { return MenuSlotOfKey(kMainMenu, key); }
+int MainMenuButtonOfKey(int key) { return MenuSlotOfKey(Buttons(), key); }
 
 int MainMenuHotKey(int key) {
-  int button = MenuSlotOfKey(kMainMenu, key);
-  return button > 0 ? kMainMenu[size_t(button - 1)].hotKey : key;
+  int button = MenuSlotOfKey(Buttons(), key);
+  return button > 0 ? Buttons()[size_t(button - 1)].hotKey : key;
 }
 
-int MainMenuCommand(int button) { return kMainMenu[size_t(button - 1)].command; }
+bool RunBrowseCommand(Selector& s, int key) {
+  const BrowseCommand* c = CommandOfKey(key);
+  if (c == nullptr) return false;
+  c->run(s);
+  return true;
+}
 
-void LayoutMenuZones(Selector& s) { s.menuZones = MenuZones(kMainMenu, Geometry(s)); }
+void RunMainMenuButton(Selector& s, int button) {
+  for (const BrowseCommand& c : kCommands) {
+    if (c.label != nullptr && --button == 0) {
+      c.run(s);
+      return;
+    }
+  }
+}
 
-void DrawMainMenu(Selector& s) { DrawMenu(s.con, kMainMenu, Geometry(s), Colours(s)); }
+bool TakenInFileList(int key) {
+  const BrowseCommand* c = CommandOfKey(key);
+  return c != nullptr && c->rule == InFileList::kYes;
+}
+
+void LayoutMenuZones(Selector& s) { s.menu.zones = MenuZones(Buttons(), Geometry(s)); }
+
+void DrawMainMenu(Selector& s) {
+  DrawMenu(s.con, Buttons(), Geometry(s), TagListScreen(s).ButtonColours());
+}
 
 void FlashButton(Selector& s, int button) {
-  if (s.Param(kMenuFlash) == 0 || s.transformActive) return;
-  FlashMenuButton(s.con, kMainMenu, Geometry(s), Colours(s), button);
+  if (s.Param(kMenuFlash) == 0 || s.InTransform()) return;
+  FlashMenuButton(s.con, Buttons(), Geometry(s), TagListScreen(s).ButtonColours(), button);
 }
 
 }  // namespace ql3

@@ -55,7 +55,7 @@ std::vector<int> GruvoKeys(Random& rng) {
 
 bool RandomPick(Selector& s) {
   Random& rng = SystemRandom();
-  if (s.gruvoFeed) {
+  if (s.gruvo.feed) {
     Message(s, kNoGamble, 27);
     if (s.Param(kPickFanfare) == 0) return false;
   } else if (s.Param(kPickFanfare) != 0) {
@@ -79,14 +79,18 @@ bool RandomPick(Selector& s) {
   return true;
 }
 
+void Cavolto(Selector& s) {
+  if (RandomPick(s)) DeliverTagline(s, s.tags.Record(s.current));
+}
+
 void Gruvo(Selector& s) {
-  ++s.gruvoPresses;
-  if (s.gruvoPresses == 1) {
+  ++s.gruvo.presses;
+  if (s.gruvo.presses == 1) {
     Message(s, kHandsOff, 27);
     return;
   }
   Message(s, kAskedForIt, 24);
-  s.gruvoFeed = true;
+  s.gruvo.feed = true;
   RandomPick(s);  // only moves the highlight: the typed Enter delivers
   UpdateThumb(s);
   s.con.FeedKeys(GruvoKeys(SystemRandom()));

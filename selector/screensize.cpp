@@ -8,19 +8,20 @@ namespace ql3 {
 // from the row choices.
 void ScreenSize(Selector& s) {
   Console& con = s.con;
-  if (s.fileListShown || s.sizeToggleDisabled || s.rowChoices.empty()) return;
-  int rows = NextRowCount(s.rowChoices, s.rows);
+  DisplayState& d = s.display;
+  if (s.mode == BrowseMode::kFileList || d.sizeToggleDisabled || d.rowChoices.empty()) return;
+  int rows = NextRowCount(d.rowChoices, s.rows);
   // The colour registers of the set in use go black while the mode changes.
-  LoadDacColours(con, s.cfg, s.Class(), s.set, true);
+  LoadDacColours(con, s.cfg, d.Class(), s.cs.set, true);
   con.SetRows(rows);
   s.rows = con.Rows();
   s.cols = con.Cols();
   s.configChanges.rows = true;
-  if (s.options.hib || con.ColourScreen()) con.SetBlinking(false);
+  if (s.start.options.hib || con.ColourScreen()) con.SetBlinking(false);
   ApplyDacColours(s);
   con.HideCursor();
-  ApplyColourSet(s, s.set);  // fills the screen, programs the palette registers again
-  s.spacing = MenuSpacing(s.rows);
+  ApplyColourSet(s, s.cs.set);  // fills the screen, programs the palette registers again
+  s.menu.spacing = MenuSpacing(s.rows);
   LayoutMenuZones(s);
   s.top = s.current = 1;
   DrawBrowseScreen(s);

@@ -24,10 +24,8 @@ void SwapRecords(TagTable& t, int a, int b) {
 }
 
 // Moves the matches to the front; returns their number.
-int RunSearch(Selector& s, int length) {
-  SearchRules r = ReadSearchRules(std::string_view(s.searchField).substr(0, size_t(length)),
-                                  s.Param(kWholeWordSearch) != 0);
-  TagTable& t = s.tags;
+int RunSearch(TagTable& t, const SearchWindow& w, int length, bool wholeWord) {
+  SearchRules r = ReadSearchRules(std::string_view(w.field).substr(0, size_t(length)), wholeWord);
   int matches = 0;
   for (int b = 1; b <= t.count; ++b) {
     if (!MatchesSearch(SearchLine(t.Record(b), r.foldCase), r)) continue;
@@ -41,47 +39,45 @@ int RunSearch(Selector& s, int length) {
 // The prompt and the line editor; returns the exit key (Esc for a blank
 // text) and the edited length.
 int PromptForText(Selector& s, int& length) {
-  int clears = s.keepSearchText ? 0 : -1;
-  s.keepSearchText = false;
-  int exitKey = PromptLine(s.con, "Search for: ", s.searchField, length,
-                           PromptLook{s.colour[kPromptColor], clears, 0});
+  int clears = s.search.keepText ? 0 : -1;
+  s.search.keepText = false;
+  int exitKey = PromptLine(s.con, "Search for: ", s.search.field, length,
+                           PromptLook{s.Colour(kPromptColor), clears, 0});
   if (length == 0) exitKey = key::kEsc;
   return exitKey;
 }
 
 void OpenSearchWindow(Selector& s, int matches) {
-  s.savedCount = s.tags.count;
-  s.savedCurrent = s.current;
-  s.savedTop = s.top;
-  s.savedTitle = s.tags.title;
-  s.searchCount = matches;
+  s.fullList = SaveView(s);
+  s.search.matches = matches;
+  s.mode = BrowseMode::kSearchWindow;
   s.current = 1;
   s.top = 1;
   s.tags.count = matches;
-  s.tags.title = std::string(matches >= 2 ? "Matches: " : "Match: ") + TrimRight(s.searchField);
+  s.tags.title = std::string(matches >= 2 ? "Matches: " : "Match: ") + TrimRight(s.search.field);
   DrawBrowseScreen(s);
 }
 
 }  // namespace
 
 void SearchTags(Selector& s) {
-  if (s.fileListShown) return;
-  if (s.searchCount > 0) CloseSearchWindow(s);
+  if (s.mode == BrowseMode::kFileList) return;
+  CloseSearchWindow(s);
   RestoreCoveredTag(s);
-  s.searchField = PadTo(s.searchField, kTagWidth);
-  std::string before = s.searchField;
+  s.search.field = PadTo(s.search.field, kTagWidth);
+  std::string before = s.search.field;
 
   int length = 0;
   int exitKey = PromptForText(s, length);
   bool cancelled = exitKey == key::kEsc || exitKey == kMouseSecondary;
   if (cancelled) {
     s.con.WaitRelease();
-    s.searchField = before;
+    s.search.field = before;
   }
-  s.con.FillBox(s.con.Rows(), 1, s.con.Rows(), s.con.Cols(), s.colour[kWindowColor]);
+  s.con.FillBox(s.con.Rows(), 1, s.con.Rows(), s.con.Cols(), s.Colour(kWindowColor));
   if (cancelled) return;
 
-  int matches = RunSearch(s, length);
+  int matches = RunSearch(s.tags, s.search, length, s.Param(kWholeWordSearch) != 0);
   if (matches == 0) {
     Message(s, " No matching tagline found ", 30);
     return;
@@ -91,16 +87,14 @@ void SearchTags(Selector& s) {
 }
 
 void CloseSearchWindow(Selector& s) {
-  if (s.searchCount <= 0) return;
+  if (s.search.matches <= 0) return;
   RestoreCoveredTag(s);
   TagTable& t = s.tags;
-  for (int i = s.searchCount; i >= 1; --i) SwapRecords(t, i, t.index[size_t(i)]);
-  s.searchCount = 0;
-  t.count = s.savedCount;
-  s.current = s.savedCurrent;
-  s.top = s.savedTop;
-  t.title = s.savedTitle;
-  s.hotMarker = 0;
+  for (int i = s.search.matches; i >= 1; --i) SwapRecords(t, i, t.index[size_t(i)]);
+  s.search.matches = 0;
+  if (s.mode == BrowseMode::kSearchWindow) s.mode = BrowseMode::kTagList;
+  if (s.InTransform()) s.transform.under = BrowseMode::kTagList;
+  RestoreView(s, s.fullList);
   if (!s.quitting) DrawBrowseScreen(s);
 }
 

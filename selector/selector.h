@@ -1,11 +1,13 @@
 // The tagline selector's run state and its modules.
 //
-// One Selector lives for the run. Everything the original kept in globals
-// is here, so a test can build one on a headless console and drive it.
+// One Selector lives for the run, so a test can build one on a headless
+// console and drive it. What belongs to one screen or mode is in that
+// mode's struct.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,9 @@
 #include "dtmeta.h"
 #include "home.h"
 #include "listpick.h"
-#include "listwindow.h"
+#include "list_screen.h"
 #include "ql3subs.h"
+#include "savedview.h"
 #include "tagfilelist.h"
 #include "tune.h"
 #include "transform.h"
@@ -81,84 +84,119 @@ struct ReaderBlock {
   uint16_t segT = 0;
 };
 
-// The display and the colour set in use are the shared parts of the run
-// state that the display and colour-set routines take.
-struct Selector : DisplayState, ColourSetInUse {
-  explicit Selector(Console& c) : con(c) {}
-  Console& con;
-
-  // ---- start-up ----
+// What start-up found that the run keeps to its end: the options, the
+// home, the configuration as read, the reader's block and the colour set
+// the run began with.
+struct SelectorStartUp {
   SelectorOptions options;
   HomeLocation home;
   ConfigImage image{};
+  ReaderBlock reader;
+  bool toStdout = false;  // the pick goes to standard output, not to the reader
+  int set = 1;
+  bool highlightLast = false;  // STOLEN.TAG grew: show its newest tagline
+};
+
+// What the browse screen shows. The transform menu lies over the tag list
+// or a search window (TransformState::under), the Hall of Frame over the
+// transform menu.
+enum class BrowseMode {
+  kTagList,        // the tag file's taglines beside the main menu
+  kSearchWindow,   // the matches of a search (SearchWindow)
+  kFileList,       // the tag files to choose from (FileList), no menu
+  kTransformMenu,  // the transform menu beside the taglines (TransformState)
+  kHallOfFrame,    // the framed lines to choose from (TransformState::hall)
+};
+
+// The search: the text searched for, kept for the run, and while the search
+// window is up the matches moved to the front of the table.
+struct SearchWindow {
+  std::string field = std::string(kTagWidth, ' ');
+  bool keepText = false;  // the next prompt starts with the text kept
+  int matches = 0;        // records in front; 0 when no window is up
+};
+
+// The tag-file list: its entries, whose titles stand in the first records
+// of the table while it is up, and the records they cover.
+struct FileList {
+  std::vector<TagFileEntry> entries;  // rebuilt when tags.fileListStale
+  bool toldCut = false;  // "Too many tag files" is shown once a run
+  std::string setAside;
+};
+
+// The tagline that 'Last tag' covers while the last tag is shown in its place.
+struct CoveredTag {
+  int index = 0;
+  std::string text;
+};
+
+// The main menu's layout, and the column the pointer goes back to on the
+// screen-size button after a click on it (0 for none).
+struct MainMenuLayout {
+  int spacing = 2;
+  std::vector<Zone> zones;
+  int pointerReturnCol = 0;
+};
+
+// Gruvo: his presses, and whether he typed his keys (set for the run).
+struct GruvoState {
+  int presses = 0;
+  bool feed = false;
+};
+
+struct Selector {
+  explicit Selector(Console& c) : con(c) {}
+  Console& con;
+  DisplayState display;
+  ColourSetInUse cs;  // the set in use, its colours, styles and hot colours
+  SelectorStartUp start;
   ConfigRecord cfg;
+  ConfigChanges configChanges;
   int rows = 25, cols = 80;
   std::string tagDir;  // TagDirectory with "/" appended
   int tagFileCount = 0;
-  std::string tunePath, framePath;
-  TunePlayerState tunes;
-  bool stolenWatch = false;
-  bool highlightLast = false;  // STOLEN.TAG grew: show its newest tagline
-  ConfigChanges configChanges;
-  ReaderBlock reader;
-  bool toStdout = false;      // the pick goes to standard output, not to the reader
-  std::string handedText;     // what was delivered, macros filled in
-  bool quitting = false;
 
-  // ---- tag file ----
+  // ---- the tag file and the browse screen ----
   TagTable tags;
-
-  // ---- colour set in use (set, colour, style and hot colours: ColourSetInUse) ----
-  int startSet = 1;
-
-  // ---- browse screen ----
-  int spacing = 2;
-  std::vector<Zone> menuZones;
+  BrowseMode mode = BrowseMode::kTagList;
   int current = 1, top = 1;
-  int event = 0;
   bool redraw = true;  // the picker draws the list on its next call
-  bool shiftHeld = false, ctrlHeld = false;
-  int windowRow = 4, windowCol = 28;
-  int hotMarker = 0;
-  int searchCount = 0;
-  bool fileListShown = false;
-  bool transformActive = false;
-  bool lastTagShown = false;
+  bool shiftHeld = false, ctrlHeld = false;  // with the last event
+  MainMenuLayout menu;
   bool panelShown = false;  // the diagnostic panel covers the menu's last rows
-  int coveredIndex = 0;
-  std::string coveredText;
-  bool insertMode = false;
-  bool keepSearchText = false;
+  std::optional<CoveredTag> lastTag;  // set while the last tag is shown
   bool soundOn = false;
   bool tuneOn = false;
-  bool pointerReturn = false;
-  int pointerReturnCol = 0;
   PickerState picker;
   int lastPct = -1;
-  bool delivered = false;
-  bool handedFromTransform = false;
-  int transformIndex = 0;
-  std::string transformOriginal;
-  std::string transformText;
-  TransformState transform;  // the transform menu (transform.h)
   MessageSlot msg;
   DtMetaState dtState;
 
-  // ---- search window and tag-file list (search.cpp, filelist.cpp) ----
-  std::string searchField = std::string(kTagWidth, ' ');  // kept for the run
-  // The full list's view while a search window or the file list is up.
-  int savedCount = 0, savedCurrent = 1, savedTop = 1;
-  std::string savedTitle;
-  std::vector<TagFileEntry> fileList;  // rebuilt when tags.fileListStale
-  bool toldListCut = false;  // "Too many tag files" is shown once a run
-  std::string setAside;  // the records the file list's titles cover
+  // ---- what stands in the tagline list's place (search.cpp, filelist.cpp) ----
+  TransformState transform;  // the transform menu and the Hall of Frame (transform.h)
+  SearchWindow search;
+  FileList fileList;
+  SavedView fullList;  // the list's view while a search window or the file list is up
 
-  // ---- random pick and Gruvo (randompick.cpp) ----
-  int gruvoPresses = 0;
-  bool gruvoFeed = false;  // Gruvo typed its keys; stays set for the run
+  TunePlayerState tunes;
+  GruvoState gruvo;
+
+  // ---- the end of the run ----
+  bool quitting = false;
+  bool delivered = false;
+  std::string handedText;  // what was delivered, macros filled in
 
   int Param(int i) const { return cfg.ProgramParams[size_t(i)]; }
+  int Colour(int item) const { return cs.colour[size_t(item)]; }
+  int Style(int i) const { return cs.style[size_t(i)]; }
   int Visible() const;  // v: the smaller of the count and R - 5
+  // The list under the transform menu and the Hall of Frame; otherwise the mode.
+  BrowseMode ListMode() const {
+    return InTransform() ? transform.under : mode;
+  }
+  bool InTransform() const {
+    return mode == BrowseMode::kTransformMenu || mode == BrowseMode::kHallOfFrame;
+  }
 };
 
 // ---- start-up and shutdown (startup.cpp) ----
@@ -192,6 +230,10 @@ void SaveTagFileIfChanged(Selector& s);
 // in the tag file's recovery copy (the file itself stays as it was).
 void KeepUnsavedTags(Selector& s);
 void AllocateTable(TagTable& t, int capacity, int limit);
+// The list's count, title and highlight, kept while another list takes its
+// place, and put back.
+SavedView SaveView(const Selector& s);
+void RestoreView(Selector& s, const SavedView& v);
 
 // ---- search (search.cpp) ----
 // S: prompts on the bottom row, searches and opens the search window.
@@ -201,15 +243,17 @@ void SearchTags(Selector& s);
 void CloseSearchWindow(Selector& s);
 
 // ---- editing and the tag-file list (edit.cpp, filelist.cpp) ----
-void EditTag(Selector& s);    // E; inserts when insert mode is set
+void EditTag(Selector& s);    // E
+void InsertTag(Selector& s);  // I, Ins: a blank tagline edited in place
 void DeleteTag(Selector& s);  // D
-void ShowTagFileList(Selector& s);  // T
+// T: the tag-file list, when there is another file to choose.
+void ChooseTagFile(Selector& s);
+void ShowTagFileList(Selector& s);
 void OpenListedFile(Selector& s);   // Enter or double click in the list
-void LeaveFileList(Selector& s);    // Esc, Q, secondary button in the list
+void LeaveFileList(Selector& s);    // Esc, secondary button in the list
 
 // ---- browse gadgets (tagwindow.cpp, gadgets.cpp) ----
-// A primary click anywhere: true when the scroll bar (column 78, more than
-// 3 taglines) took it.
+// A primary click anywhere: true when the scroll bar took it.
 bool ScrollBarClick(Selector& s, int row, int col);
 // A key in the tag-file list: true when it matched a hot letter (the file
 // is then opened as by Enter).
@@ -222,13 +266,15 @@ void DiagnosticPanel(Selector& s);
 // The colour-set keys; true when `ev` was one.
 bool ColourSetKey(Selector& s, int ev);
 void ScreenSize(Selector& s);   // Z
-bool RandomPick(Selector& s);   // C; true when the pick is to be delivered
+bool RandomPick(Selector& s);   // true when the pick is to be delivered
+void Cavolto(Selector& s);      // C: the random pick, delivered
 void Gruvo(Selector& s);        // G
 
 // ---- transforms (transform.cpp) ----
-// B: the transform menu's loop; true when its result is to be delivered
-// (the text is then in s.transformText).
+// The transform menu's loop; true when its result is to be delivered (the
+// text is then in s.transform.result).
 bool TransformLoop(Selector& s);
+void Beautify(Selector& s);  // B: the transform menu, then its result delivered
 // Draws the transform menu's buttons in the menu panel (while it is up).
 void DrawTransformMenu(Selector& s);
 
@@ -242,8 +288,11 @@ void ApplyDacColours(Selector& s);
 // ---- browse screen (browse.cpp) ----
 void DrawBrowseScreen(Selector& s);
 void DrawTopLine(Selector& s);
+void ShowLastTag(Selector& s);      // L
+void CloseOrQuit(Selector& s);      // Q, Esc, secondary button
+void ChooseOrDeliver(Selector& s);  // Enter, double click
 
-// ---- main menu (mainmenu.cpp) ----
+// ---- main menu and the browse commands (mainmenu.cpp) ----
 void DrawMainMenu(Selector& s);
 void LayoutMenuZones(Selector& s);
 // Shows the button pressed when the menu flash is on and the menu is up.
@@ -254,23 +303,35 @@ int MainMenuButtonOfKey(int key);
 // The button's hot key for one of its further keys (Ins, Del); any other
 // key unchanged.
 int MainMenuHotKey(int key);
-// What a click on the button runs, as its command letter.
-int MainMenuCommand(int button);
+// Runs the command of a key; false when it has none.
+bool RunBrowseCommand(Selector& s, int key);
+// Runs the command of a main-menu button.
+void RunMainMenuButton(Selector& s, int button);
+// Whether the key's command is taken while the tag-file list is up.
+bool TakenInFileList(int key);
 
 // ---- browse screen (browse.cpp), continued ----
 void CommandLoop(Selector& s);
+// An event of the list picker: a key (a-z upper-cased) or a mouse event,
+// with a click's cell.
+struct ListEvent {
+  int key = 0;
+  int row = 0, col = 0;
+};
 // One call of the list picker over the tagline window: draws the list when a
-// redraw is due, returns the event (a-z upper-cased) with the window cell,
-// Shift and Ctrl noted in `s`, and moves the thumb when the highlight moved.
-int NextListEvent(Selector& s, int hotMarker);
+// redraw is due, returns the event with Shift and Ctrl noted in `s`, and
+// moves the thumb when the highlight moved.
+ListEvent NextListEvent(Selector& s);
 void RestoreCoveredTag(Selector& s);
 
 // ---- tagline window and its scroll bar (tagwindow.cpp) ----
-// Where the tagline window stands and how it looks in the current set.
-ListWindow TagListWindow(const Selector& s);
-// How the picker shows the tagline (or tag-file) list in the current set.
-ListLook TagListLook(const Selector& s, int hotMarker);
-void DrawScrollBar(Selector& s);
+// The columns the tagline window stands in.
+inline constexpr ListGeometry kTagListGeometry{27};
+// The list screen as the selector has it now: its colours, the rows it shows.
+ListScreen TagListScreen(const Selector& s);
+// The hot-letter marker of the list on screen: the tag-file list's titles
+// have them.
+int HotMarker(const Selector& s);
 void UpdateThumb(Selector& s, bool force = false);
 extern const std::array<int, 58> kScrollTones;
 

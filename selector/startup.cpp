@@ -20,7 +20,7 @@ const char kReturnToReader[] = "Press any key to return to reader.....";
 // stops after loading the configuration also print the return line.
 void FatalStop(Selector& s, const std::string& text, bool returnLine) {
   NoteFatalStop(text);  // repeated on standard error once the terminal is back
-  ShowMessage(s.con, text, 1, 0, s.con.Cols(), s.colour[kMessageColor]);
+  ShowMessage(s.con, text, 1, 0, s.con.Cols(), s.Colour(kMessageColor));
   if (!returnLine) return;
   s.con.PrintLine(kReturnToReader);
   int row = 0, col = 0;
@@ -29,14 +29,14 @@ void FatalStop(Selector& s, const std::string& text, bool returnLine) {
 
 void ReadOptions(Selector& s, const std::vector<std::string>& args) {
   std::string tail = CommandTail(args);
-  s.options.hib = Find(tail, "/HIB") > 0;
-  s.options.ega = Find(tail, "/EGA") > 0;
-  s.options.vga = Find(tail, "/VGA") > 0;
+  s.start.options.hib = Find(tail, "/HIB") > 0;
+  s.start.options.ega = Find(tail, "/EGA") > 0;
+  s.start.options.vga = Find(tail, "/VGA") > 0;
 }
 
 void SetStartRows(Selector& s) {
-  int rows = StartRows(s, s.cfg.SelectorRows);
-  if (!s.egaClass && !s.vgaClass && rows == s.con.Rows()) return;
+  int rows = StartRows(s.display, s.cfg.SelectorRows);
+  if (!s.display.egaClass && !s.display.vgaClass && rows == s.con.Rows()) return;
   s.con.SetRows(rows);
   s.rows = s.con.Rows();
   s.cols = s.con.Cols();
@@ -47,13 +47,12 @@ void WatchStolenTags(Selector& s) {
   std::string stolen = s.tagDir + "STOLEN.TAG";
   long len = FileLength(ResolvePath(stolen));
   if (len < 0) return;  // no file: the watch is off for this run
-  s.stolenWatch = true;
   if (len == s.cfg.StolenTagsSize) return;
   s.tags.fileName = "STOLEN.TAG";
   s.cfg.StolenTagsSize = int32_t(len);
   s.configChanges.stolenSize = true;
   s.configChanges.lastTagFile = true;
-  s.highlightLast = true;
+  s.start.highlightLast = true;
 }
 
 std::string BaseFilePath(const Selector& s, const FixedText<kFileBaseNameWidth>& name,
@@ -67,23 +66,25 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   s.rows = std::max(25, s.con.Rows());
   s.cols = s.con.Cols();
 
-  s.home = FindHome();
-  if (!s.home.found) {
+  SelectorStartUp& start = s.start;
+  start.home = FindHome();
+  if (!start.home.found) {
     FatalStop(s, " Critical error - Unable to locate QL30.CFG file ", false);
     return false;
   }
-  if (FileLength(s.home.configPath) != long(kConfigSize)) {
+  if (FileLength(start.home.configPath) != long(kConfigSize)) {
     FatalStop(s, " Critical error - Invalid or corrupted QL30.CFG file ", false);
     return false;
   }
   ReadOptions(s, args);
-  DetectDisplay(s.con, s, s.options.ega, s.options.vga);
-  LoadConfig(s.home.configPath, s.image, s.cfg, s.egaClass || s.vgaClass, s.vgaClass);
+  DetectDisplay(s.con, s.display, start.options.ega, start.options.vga);
+  LoadConfig(start.home.configPath, start.image, s.cfg, s.display.egaClass || s.display.vgaClass,
+             s.display.vgaClass);
   s.tagDir = s.cfg.TagDirectory + "/";
-  s.set = s.startSet = ClampSet(s.cfg.SelectorSet);
+  s.cs.set = start.set = ClampSet(s.cfg.SelectorSet);
   // Messages before the browse screen use the colours of the set in use.
   for (int i = 1; i <= kColourItemCount; ++i)
-    s.colour[size_t(i)] = s.cfg.Colors[size_t(s.set)][size_t(i)];
+    s.cs.colour[size_t(i)] = s.cfg.Colors[size_t(s.cs.set)][size_t(i)];
 
   // A reader's memory that cannot be shared: said once, then the reply file.
   const std::string& dosProblem = s.con.dosMemory().MapProblem();
@@ -93,24 +94,24 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
     FatalStop(s, " No tag tiles found ", true);
     return false;
   }
-  BuildRowChoices(s.con, s);
+  BuildRowChoices(s.con, s.display);
   SetStartRows(s);
-  if (!s.sizeToggleDisabled) s.con.SetSizeKey('Z');
-  if (s.options.hib || s.con.ColourScreen()) s.con.SetBlinking(false);
-  s.spacing = MenuSpacing(s.rows);
+  if (!s.display.sizeToggleDisabled) s.con.SetSizeKey('Z');
+  if (start.options.hib || s.con.ColourScreen()) s.con.SetBlinking(false);
+  s.menu.spacing = MenuSpacing(s.rows);
   LayoutMenuZones(s);
 
   s.tags.fileName = s.Param(kStartWithDefaultTagFile) != 0 ? "QL.TAG" : s.cfg.LastTagFile.Trimmed();
   s.tagFileCount = CountMatches(s.tagDir + "*.TAG");
   WatchStolenTags(s);
 
-  if (s.toStdout) {
-    s.reader.mode = 0;  // the pick goes to standard output: the reader is not involved
+  if (start.toStdout) {
+    start.reader.mode = 0;  // the pick goes to standard output: the reader is not involved
   } else if (s.Param(kFileHandover) <= 0) {
-    s.reader = FindReaderBlock(s.con.dosMemory());
+    start.reader = FindReaderBlock(s.con.dosMemory());
   }
-  if (!s.toStdout && (s.Param(kFileHandover) > 0 || s.reader.mode <= 0)) {
-    s.reader.mode = 0;
+  if (!start.toStdout && (s.Param(kFileHandover) > 0 || start.reader.mode <= 0)) {
+    start.reader.mode = 0;
     s.con.dosMemory().SetByte(DosMemory::kCommArea, 'X');
   }
 
@@ -122,10 +123,10 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   int capacity = 0, limit = 0;
   SizeTable(freeBytes, capacity, limit);
 
-  SetUpMouse(s.con, s, s.cfg, s.rows, s.cols);
-  SaveColourRegisters(s.con, s);
-  s.tunePath = BaseFilePath(s, s.cfg.TuneFileName, ".TUN");
-  s.framePath = BaseFilePath(s, s.cfg.FrameFileName, ".FRM");
+  SetUpMouse(s.con, s.display, s.cfg, s.rows, s.cols);
+  SaveColourRegisters(s.con, s.display);
+  s.tunes.path = BaseFilePath(s, s.cfg.TuneFileName, ".TUN");
+  s.transform.framePath = BaseFilePath(s, s.cfg.FrameFileName, ".FRM");
 
   AllocateTable(s.tags, capacity, limit);
   s.soundOn = s.Param(kSoundEffects) > 0;
@@ -134,27 +135,19 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   return true;
 }
 
-void RestoreScreen(Selector& s) {
-  if (!s.sizeToggleDisabled && s.rows != s.rowsAtStart) s.con.SetRows(s.rowsAtStart);
-  s.con.ClearScreen();
-  s.con.ShowCursor();
-  RestoreMouseAndPalette(s.con, s);
-  if (s.options.hib || s.con.ColourScreen()) s.con.SetBlinking(true);
-}
-
 void WriteBack(Selector& s) {
-  const std::string& path = s.home.configPath;
+  const std::string& path = s.start.home.configPath;
   if (s.configChanges.soundSwitches) {
     UpdateSoundEffects(path, s.soundOn);
     UpdateTunePlayer(path, s.tuneOn);
   }
-  if (s.set != s.startSet) UpdateSelectorSet(path, s.set);
+  if (s.cs.set != s.start.set) UpdateSelectorSet(path, s.cs.set);
   // A name longer than the field is used for the run but not recorded.
   if (s.configChanges.lastTagFile && FitsConfigField(s.tags.fileName, kLastTagFileWidth))
     UpdateLastTagFile(path, s.tags.fileName);
   if (s.configChanges.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
   if (s.configChanges.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
-  if (s.configChanges.rows && AdapterRows(s, s.rows)) UpdateSelectorRows(path, s.rows);
+  if (s.configChanges.rows && AdapterRows(s.display, s.rows)) UpdateSelectorRows(path, s.rows);
   if (s.configChanges.frameFile) UpdateFrameFileName(path, s.cfg.FrameFileName.Trimmed());
   if (s.configChanges.tuneFile) UpdateTuneFileName(path, s.cfg.TuneFileName.Trimmed());
 }
@@ -179,21 +172,23 @@ void SizeTable(long freeBytes, int& capacity, int& limit) {
 int MenuSpacing(int rows) { return MenuRowStep(rows); }
 
 void Message(Selector& s, const std::string& text, int ticks) {
-  Say(s.con, s.msg, text, 0, ticks, s.con.Cols(), s.colour[kMessageColor]);
+  TagListScreen(s).Message(s.con, s.msg, text, ticks);
 }
 
 void MessageWait(Selector& s, const std::string& text) {
-  Say(s.con, s.msg, text, 1, 0, s.con.Cols(), s.colour[kMessageColor]);
+  TagListScreen(s).MessageWait(s.con, s.msg, text);
 }
 
 void Shutdown(Selector& s) {
   s.quitting = true;
   if (s.soundOn) ClosingSound(s.con);
-  if (s.handedFromTransform && s.transformIndex >= 1 && s.transformIndex <= s.tags.count)
-    s.tags.SetRecord(s.transformIndex, s.transformOriginal);
+  const TransformState& t = s.transform;
+  if (t.handed && t.handedIndex >= 1 && t.handedIndex <= s.tags.count)
+    s.tags.SetRecord(t.handedIndex, t.handedOriginal);
   RestoreCoveredTag(s);
   SaveTagFileIfChanged(s);
-  RestoreScreen(s);
+  bool blinkingOff = s.start.options.hib || s.con.ColourScreen();
+  RestoreDisplay(s.con, s.display, blinkingOff);
   WriteBack(s);
 }
 
@@ -204,14 +199,14 @@ int RunSelector(Console& con, const std::vector<std::string>& args) {
 
 int RunSelectorWith(Console& con, const std::vector<std::string>& args, SelectorRun& run) {
   Selector s(con);
-  s.toStdout = run.toStdout;
+  s.start.toStdout = run.toStdout;
   con.OnForcedEnd([&s] { KeepUnsavedTags(s); });
   // No field is edited at start-up or on the browse screen: no text cursor
   // until one is.
   con.HideCursor();
   if (!StartUp(s, args)) return kExitFatalStop;
   run.started = true;
-  ApplyColourSet(s, s.set);
+  ApplyColourSet(s, s.cs.set);
   DrawBrowseScreen(s);
   ApplyDacColours(s);
   CommandLoop(s);

@@ -74,7 +74,8 @@ void LoadTagFile(Selector& s) {
   TagTable& t = s.tags;
   ClearRecords(t);
   t.count = 0;
-  s.searchCount = 0;
+  s.search.matches = 0;
+  if (s.mode == BrowseMode::kSearchWindow) s.mode = BrowseMode::kTagList;
   t.editingDisabled = false;
   t.untitled = false;
   t.edited = t.deleted = false;
@@ -147,22 +148,28 @@ void LoadTagFile(Selector& s) {
 
   s.current = 1;
   s.top = 1;
-  if (s.highlightLast) {
+  if (s.start.highlightLast) {
     s.current = t.count;
     s.top = std::max(1, t.count - s.Visible() + 1);
-    s.highlightLast = false;
+    s.start.highlightLast = false;
   }
   s.redraw = true;
   s.lastPct = -1;
 }
 
+SavedView SaveView(const Selector& s) { return SavedView{s.tags.count, s.current, s.top, s.tags.title}; }
+
+void RestoreView(Selector& s, const SavedView& v) {
+  s.tags.count = v.count;
+  s.current = v.current;
+  s.top = v.top;
+  s.tags.title = v.title;
+}
+
 namespace {
 
 std::vector<std::string> TaglinesOf(const TagTable& t) {
-  std::vector<std::string> out;
-  out.reserve(size_t(t.count));
-  for (int i = 1; i <= t.count; ++i) out.push_back(t.Record(i));
-  return out;
+  return ql3::TaglinesOf(t.count, [&t](int i) { return t.Record(i); });
 }
 
 }  // namespace
@@ -177,9 +184,9 @@ void SaveTagFileIfChanged(Selector& s) {
   TagTable& t = s.tags;
   if (!t.edited && !t.deleted) return;
   RestoreCoveredTag(s);
-  if (s.searchCount > 0) CloseSearchWindow(s);
+  CloseSearchWindow(s);
   char answer = AskChoice(s.con, " Tagfile has changed.  Save it [Y]/N? ", 24, "YN", 'Y',
-                          s.con.Cols(), s.colour[kPromptColor]);
+                          s.con.Cols(), s.Colour(kPromptColor));
   if (answer == 'Y') {
     Message(s, " Saving " + t.path + " ", 18);
     std::vector<std::string> out = TaglinesOf(t);

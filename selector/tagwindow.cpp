@@ -1,11 +1,9 @@
-// The tagline window: columns 27 to 78 from row 3, in the colour set's frame
-// style and colours, and the scroll bar in its right edge with its musical
-// track (each track row a tone).
+// The tagline window on the list screen, in the colour set's frame style
+// and colours, and the scroll bar in its right edge with its musical track
+// (each track row a tone).
 #include <algorithm>
 
 #include "gadgets.h"
-#include "listwindow.h"
-#include "scrollbar.h"
 #include "strutil.h"
 
 namespace ql3 {
@@ -16,39 +14,11 @@ const std::array<int, 58> kScrollTones = {
     1109, 1175, 1245, 1319, 1397, 1480, 1568, 1661, 1760, 1865, 2093, 2217, 2349, 2490, 2637,
     2794, 2960, 3136, 3322, 3520, 3729, 4186, 4435, 4699, 4980, 5274, 5588, 5920};
 
-ListWindow TagListWindow(const Selector& s) {
-  ListWindow win;
-  win.top = 3;
-  win.left = 27;
-  win.right = 78;
-  win.rows = s.Visible();
-  win.frameStyle = s.style[kFrameStyle];
-  win.fillAttr = s.colour[kTagColor];
-  win.frameAttr = s.colour[kTagFrameColor];
-  win.titleAttr = s.colour[kLabelColor];
-  win.shadowAttr = s.colour[kWindowColor];
-  return win;
-}
+ListScreen TagListScreen(const Selector& s) { return ListScreen{kTagListGeometry, s.cs, s.Visible()}; }
 
-ListLook TagListLook(const Selector& s, int hotMarker) {
-  ListLook look;
-  look.normalAttr = s.colour[kTagColor];
-  look.highlightAttr = s.colour[kBarColor];
-  look.visibleRows = s.Visible();
-  look.hotMarker = hotMarker;
-  look.hotAttr = s.listHot;
-  look.hotCurrentAttr = s.barHot;
-  look.wrap = s.Param(kWrapLists) != 0;
-  return look;
-}
+int HotMarker(const Selector& s) { return s.mode == BrowseMode::kFileList ? '%' : 0; }
 
 namespace {
-
-ScrollBar TagScrollBar(const Selector& s) {
-  return TagListWindow(s).Bar({s.style[kUpArrowChar], s.style[kDownArrowChar], s.style[kTrackChar],
-                           s.style[kThumbChar], s.colour[kArrowColor], s.colour[kTrackColor],
-                           s.colour[kThumbColor]});
-}
 
 ScrollPosition Position(const Selector& s) { return {s.tags.count, s.current, s.top}; }
 
@@ -66,12 +36,10 @@ void RowTone(Selector& s, int trackRow) {
 
 }  // namespace
 
-void DrawScrollBar(Selector& s) { TagScrollBar(s).Draw(s.con, Position(s), s.lastPct); }
-
 // The command loop and the commands call this after the highlight was moved
 // by a key, a click on a tagline or a command.
 void UpdateThumb(Selector& s, bool force) {
-  TagScrollBar(s).UpdateThumb(s.con, Position(s), s.lastPct, force);
+  TagListScreen(s).Bar().UpdateThumb(s.con, Position(s), s.lastPct, force);
 }
 
 bool ScrollBarClick(Selector& s, int row, int col) {
@@ -83,7 +51,7 @@ bool ScrollBarClick(Selector& s, int row, int col) {
     CallPicker(s, kPickDisplayOnly);
   };
   if (s.soundOn) hooks.tone = [&](int trackRow) { RowTone(s, trackRow); };
-  bool took = TagScrollBar(s).Click(s.con, row, col, pos, s.lastPct, hooks);
+  bool took = TagListScreen(s).ScrollBarClick(s.con, row, col, pos, s.lastPct, hooks);
   s.current = pos.current;
   s.top = pos.top;
   if (took) s.redraw = true;

@@ -7,6 +7,7 @@
 #include "console.h"
 #include "framer.h"
 #include "getfrmf.h"
+#include "savedview.h"
 
 namespace ql3 {
 
@@ -15,31 +16,47 @@ struct Selector;
 // The tagline list as it was when the Hall of Frame replaced it.
 struct HallOfFrameCopy {
   std::string data;
-  int count = 0;
-  std::string title;
-  int current = 1, top = 1;
+  SavedView view;
   std::string framedText;  // the entry's framed text when F was pressed on it
   bool wasFramed = false;
 };
 
+enum class BrowseMode;
+
 // The transform loop's state; it lives for the run.
 struct TransformState {
+  BrowseMode under{};  // the list the menu was opened over
   int EntryIndex = 0;
   std::string EntryText;    // the entry before any transform, 50 characters
   std::string WorkingText;  // the current entry without its trailing blanks
   bool ChangedFlag = false;
   bool FramedFlag = false;
   std::string UnframedText;
-  bool HallOfFrameMode = false;
   bool ZingerOn = false;
   std::string ZingerText;
   bool XlateEnabled = false;
   bool CurseLock = false;
 
   std::vector<Zone> zones;  // one per menu item
+  std::string framePath;    // the frame file F frames with
   FramerCache framer;
   FileCycle frameFiles;
   HallOfFrameCopy hall;
+
+  // What was handed over from the menu: the text, and the entry whose own
+  // text goes back into the table before it can be saved.
+  std::string result;
+  bool handed = false;
+  int handedIndex = 0;
+  std::string handedOriginal;
+};
+
+// What a transform command asks of the menu once it has run.
+enum class TransformStep {
+  kNone,     // nothing more
+  kStore,    // the working text is its result: it goes into the entry
+  kLeave,    // back to the main menu
+  kDeliver,  // the result (TransformState::result) goes to the reader
 };
 
 // ---- the menu (transform.cpp) ----
@@ -48,12 +65,13 @@ void StoreTransform(Selector& s);
 // Applies the zinger to the current entry when it holds the placeholder.
 void ApplyZingerToEntry(Selector& s);
 
-// ---- the text transform keys (transformkeys.cpp) ----
-// Applies the transform of `key`; true when it produced a result in the
-// working text, to be stored.
-bool TransformKey(Selector& s, int key);
+// ---- the transform commands (transformkeys.cpp) ----
+// Each works on the working text; true when it holds a result to store.
+bool SymbolCurseKey(Selector& s);  // !
+bool PotluckKey(Selector& s);      // P; Shift+P dots the blanks
 void EditWorkingText(Selector& s);  // E
 void ZingEm(Selector& s);           // Z
+void Unframe(Selector& s);          // Ctrl+F: the tagline without its frame
 
 // ---- frames (halloframe.cpp) ----
 // F: frames the tagline with every definition of the frame file and opens

@@ -1,5 +1,5 @@
-// The keys of the transform menu: each applies its transform to the
-// working text; Edit and Zing'em use the line editor.
+// The transform commands that are more than a text transform: Edit and
+// Zing'em use the line editor, the ASCII framer its own window.
 #include "ascframe.h"
 #include "field_edit.h"
 #include "selector.h"
@@ -12,6 +12,8 @@ namespace ql3 {
 namespace {
 
 const char kTooLong[] = " Tagline too long, unsuitable for framing. ";
+
+}  // namespace
 
 bool SymbolCurseKey(Selector& s) {
   TransformState& t = s.transform;
@@ -33,65 +35,24 @@ bool PotluckKey(Selector& s) {
   return false;
 }
 
-// The transforms that are pure functions of the text.
-bool TextKey(Selector& s, int key) {
-  std::string& w = s.transform.WorkingText;
-  RandomDraw draw = SystemDraw();
-  switch (key) {
-    case 'I': w = Invert(w); return true;
-    case 'C': w = CenterText(w); return true;
-    case 'R': w = RightText(w); return true;
-    case 'L': w = LeftText(w); return true;
-    case 'O': w = LowerText(w); return true;
-    case 'U': w = UpperText(w); return true;
-    case 'A':
-      if (s.ctrlHeld) return false;
-      w = AnyCase(w, draw);
-      return true;
-    case 'S': w = NoSpace(w); return true;
-    case 'V': w = NoVowels(w); return true;
-    case 'W': w = WideText(w); return true;
-    case 'J': w = Jumble(w, draw); return true;
-    case 'G': w = GreekLetters(w, draw); return true;
-    case 'Y': w = AccentLetters(w, draw); return true;
-    case 'N': w = BoxLetters(w, draw); return true;
-    case 'H': w = Shuffle(w, draw); return true;
-    case key::kAltP: w = WordGame(w); return true;
-    default: return false;
-  }
-}
-
-}  // namespace
-
-bool TransformKey(Selector& s, int key) {
-  if (TextKey(s, key)) return true;
-  switch (key) {
-    case '!': return SymbolCurseKey(s);
-    case 'P': return PotluckKey(s);
-    case 'X': return Xlate(s);
-    case 'E': EditWorkingText(s); return false;
-    case 'Z': ZingEm(s); return false;
-    case 'F': FrameTagline(s); return false;
-    case key::kF8: NextFrameFile(s); return false;
-    case 1: AsciiFramer(s, false); return false;
-    case 19: AsciiFramer(s, true); return false;
-    case 11:
-      if (s.shiftHeld) KeepTagline(s);
-      return false;
-    default: return false;
-  }
+void Unframe(Selector& s) {
+  TransformState& t = s.transform;
+  if (!t.FramedFlag) return;
+  s.tags.SetRecord(s.current, t.UnframedText);
+  t.FramedFlag = false;
+  s.redraw = true;
 }
 
 void EditWorkingText(Selector& s) {
   TransformState& t = s.transform;
   std::string field = PadTo(t.WorkingText, kTagWidth);
   const std::string started = field;
-  int row = 4 + s.current - s.top;
-  const int listCol = TagListWindow(s).ListCol();
-  s.con.MovePointer(row, listCol + kTagWidth - 1);
+  const ListGeometry& at = kTagListGeometry;
+  int row = at.ListRow() + s.current - s.top;
+  s.con.MovePointer(row, at.ListCol() + kTagWidth - 1);
   int length = 0;
   int exitCode = EditUntilDone(s.con, field, length,
-                               FieldLook{row, listCol, s.colour[kEditColor], s.colour[kTagColor], 0});
+                               FieldLook{row, at.ListCol(), s.Colour(kEditColor), s.Colour(kTagColor), 0});
   s.redraw = true;
   if (exitCode != key::kEnter && exitCode != kMousePrimary) return;
   t.WorkingText = TrimRight(field);
@@ -101,7 +62,7 @@ void EditWorkingText(Selector& s) {
 void ZingEm(Selector& s) {
   TransformState& t = s.transform;
   Console& con = s.con;
-  int R = con.Rows(), C = con.Cols(), prompt = s.colour[kPromptColor];
+  int R = con.Rows(), C = con.Cols(), prompt = s.Colour(kPromptColor);
   std::string field = PadTo(t.ZingerText, kTagWidth);
   const std::string kept = t.ZingerText;
   int length = 0;
@@ -122,7 +83,7 @@ void ZingEm(Selector& s) {
     }
   }
   con.HidePointer();
-  con.FillBox(R, 1, R, C, s.colour[kWindowColor]);
+  con.FillBox(R, 1, R, C, s.Colour(kWindowColor));
   con.ShowPointer();
 }
 
@@ -137,7 +98,7 @@ void AsciiFramer(Selector& s, bool mirror) {
     return;
   }
   bool cancelled = false;
-  ASCFRAME(con, 5, 35, s.colour[kBarColor], s.colour[kTagColor], s.colour[kLabelColor],
+  ASCFRAME(con, 5, 35, s.Colour(kBarColor), s.Colour(kTagColor), s.Colour(kLabelColor),
            cancelled, t.WorkingText, mirror);
   con.WaitRelease();
   if (!cancelled) StoreTransform(s);

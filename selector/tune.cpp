@@ -10,14 +10,14 @@ namespace ql3 {
 
 void PlayTune(Selector& s) {
   if (!s.tuneOn || s.tunes.noTuneFiles) return;
-  if (FileLength(ResolvePath(s.tunePath)) < 0) {
-    Message(s, " " + s.tunePath + "  not found.  Wurlitzer OFF. ", 36);
+  if (FileLength(ResolvePath(s.tunes.path)) < 0) {
+    Message(s, " " + s.tunes.path + "  not found.  Wurlitzer OFF. ", 36);
     s.tuneOn = false;
     DrawTopLine(s);
     return;
   }
   std::string title, tune;
-  WURLITZR(s.tunes.wurlitzr, s.tunePath, title, tune);
+  WURLITZR(s.tunes.wurlitzr, s.tunes.path, title, tune);
   if (s.tunes.wurlitzr.error) {
     Message(s, " Error found in Wurlitzer tune file ", 36);
     return;
@@ -27,15 +27,16 @@ void PlayTune(Selector& s) {
 }
 
 void ChooseTuneFile(Selector& s) {
-  s.tunePath = GETTUNEF(s.tunes.files, s.tagDir);
-  if (s.tunePath.empty()) {
-    s.tunes.noTuneFiles = true;
+  TunePlayerState& t = s.tunes;
+  t.path = GETTUNEF(t.files, s.tagDir);
+  if (t.path.empty()) {
+    t.noTuneFiles = true;
     Message(s, " No tune files ", 24);
     return;
   }
-  Message(s, " " + s.tunePath + " ", 24);
+  Message(s, " " + t.path + " ", 24);
   // A name the configuration cannot hold is used for this run only.
-  std::optional<std::string> base = RecordableBaseName(s.tunePath, s.tagDir, ".TUN", kFileBaseNameWidth);
+  std::optional<std::string> base = RecordableBaseName(t.path, s.tagDir, ".TUN", kFileBaseNameWidth);
   if (base) s.cfg.TuneFileName = *base;
   s.configChanges.tuneFile = base.has_value();
 }

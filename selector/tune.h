@@ -2,6 +2,8 @@
 // through and the music player's settings.
 #pragma once
 
+#include <string>
+
 #include "gettunef.h"
 #include "music.h"
 #include "wurlitzr.h"
@@ -9,6 +11,7 @@
 namespace ql3 {
 
 struct TunePlayerState {
+  std::string path;  // the tune file that plays
   WurlitzrState wurlitzr;
   FileCycle files;
   MusicState music;

@@ -405,10 +405,10 @@ TEST_F(GruvoDirect, SecondPressTypesTransformKeysAndLaterPicksAreRefused) {
   Build(30);
   Selector& s = *s_;
   Gruvo(s);
-  EXPECT_FALSE(s.gruvoFeed);
+  EXPECT_FALSE(s.gruvo.feed);
   EXPECT_TRUE(TypedKeys().empty());
   Gruvo(s);
-  EXPECT_TRUE(s.gruvoFeed);
+  EXPECT_TRUE(s.gruvo.feed);
   EXPECT_TRUE(Saw(" OK, You asked for it! "));
   EXPECT_TRUE(Saw(" Hey! We no gamble here! "));
   EXPECT_EQ(s.current, 1);  // no pick without the fanfare
