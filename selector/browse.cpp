@@ -101,8 +101,8 @@ int MenuClick(Selector& s, int row, int col) {
   int button = Console::ZoneHit(row, col, s.menu.zones);
   if (button == 0) return 0;
   FlashButton(s, button);
-  if (button == 6 && s.ctrlHeld) s.search.keepText = true;
-  if (button == 10) s.menu.pointerReturnCol = col;
+  if (button == MainMenuButtonOfKey('S') && s.ctrlHeld) s.search.keepText = true;
+  if (button == MainMenuButtonOfKey('Z')) s.menu.pointerReturnCol = col;
   return button;
 }
 
@@ -131,7 +131,7 @@ void CommandLoop(Selector& s) {
     int ev = e.key;
     const bool fileList = s.mode == BrowseMode::kFileList;
     if (s.menu.pointerReturnCol != 0) {
-      con.MovePointer(MainMenuButtonRow(s, 10), s.menu.pointerReturnCol);
+      con.MovePointer(MainMenuButtonRow(s, MainMenuButtonOfKey('Z')), s.menu.pointerReturnCol);
       s.menu.pointerReturnCol = 0;
     }
     ev = MainMenuHotKey(ev);  // Ins and Del
@@ -148,7 +148,7 @@ void CommandLoop(Selector& s) {
     // Insert flashes its button at once; Shift+I is no insert.
     bool flashed = false;
     if (ev == 'I' && !fileList && !s.shiftHeld) {
-      FlashButton(s, 2);
+      FlashButton(s, MainMenuButtonOfKey('I'));
       flashed = true;
     }
     bool ordinary = ev > 0 && ev < 256;

@@ -22,7 +22,7 @@ void Fanfare(Selector& s, Random& rng) {
   }
   for (int i = 0; i < 3; ++i) {
     con.Pause(3);
-    FlashButton(s, 8);
+    FlashButton(s, MainMenuButtonOfKey('C'));
     if (s.soundOn) con.TimedTone(150, 1);
   }
   con.Pause(12);
