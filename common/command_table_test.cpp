@@ -24,7 +24,8 @@ TEST(CommandTable, ButtonsAreTheLabelledRowsInOrderAndKeysFindTheirRow) {
 
   const struct {
     int key, run;
-  } cases[] = {{'O', 1}, {key::kF9, 2}, {'D', 3}, {key::kDel, 3}, {kMouseSecondary, 4}, {'X', 0}, {0, 0}};
+  } cases[] = {{'O', 1}, {key::kF9, 2}, {'D', 3}, {key::kDel, 3}, {kMouseSecondary, 4},
+               {'X', 0}, {0, 0}};
   for (const auto& c : cases) {
     const Row* r = RowOfKey<Row>(kRows, c.key);
     EXPECT_EQ(r ? r->run : 0, c.run) << c.key;

@@ -23,9 +23,9 @@ namespace ql3 {
 // at column 78, where the scroll bar is; only the left edge differs
 // between the programs.
 struct ListGeometry {
-  int left = 0;     // the window's left edge
-  int top = 3;      // the title line's row
-  int right = 78;   // the right edge: the scroll bar's column
+  int left = 0;    // the window's left edge
+  int top = 3;     // the title line's row
+  int right = 78;  // the right edge: the scroll bar's column
 
   constexpr int ListRow() const { return top + 1; }
   // The list's first column, one right of the left edge.

@@ -11,7 +11,9 @@ namespace {
 
 MenuColours ButtonColours(const Maint& m) { return MaintListScreen(m).ButtonColours(); }
 
-ScrollPosition Position(const Maint& m) { return ScrollPosition{m.Count(), m.view.current, m.view.top}; }
+ScrollPosition Position(const Maint& m) {
+  return ScrollPosition{m.Count(), m.view.current, m.view.top};
+}
 
 std::string TitleText(const Maint& m) {
   return m.mode == MaintMode::kPicker
@@ -21,7 +23,9 @@ std::string TitleText(const Maint& m) {
 
 }  // namespace
 
-ListScreen MaintListScreen(const Maint& m) { return ListScreen{kMaintListGeometry, m.cs, m.Visible()}; }
+ListScreen MaintListScreen(const Maint& m) {
+  return ListScreen{kMaintListGeometry, m.cs, m.Visible()};
+}
 
 void FlashSlot(Maint& m, int slot) {
   FlashMenuButton(m.con, kMaintMenu, MaintMenuGeometry(m.rows), ButtonColours(m), slot);

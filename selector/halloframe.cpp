@@ -127,7 +127,8 @@ void NextFrameFile(Selector& s) {
   if (t.framePath.empty()) return;
   Message(s, " " + t.framePath + " ", 36);
   // A name the configuration cannot hold is used for this run only.
-  std::optional<std::string> base = RecordableBaseName(t.framePath, s.tagDir, ".FRM", kFileBaseNameWidth);
+  std::optional<std::string> base =
+      RecordableBaseName(t.framePath, s.tagDir, ".FRM", kFileBaseNameWidth);
   if (base) s.cfg.FrameFileName = *base;
   s.configChanges.frameFile = base.has_value();
 }

@@ -33,6 +33,8 @@ bool FileListLetterJump(Selector& s, int key) {
   return true;
 }
 
-void LetterJump(Selector& s, int key) { JumpTo(s, JumpPastCurrent(Records(s), s.tags.count, key, s.current)); }
+void LetterJump(Selector& s, int key) {
+  JumpTo(s, JumpPastCurrent(Records(s), s.tags.count, key, s.current));
+}
 
 }  // namespace ql3

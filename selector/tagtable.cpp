@@ -157,7 +157,9 @@ void LoadTagFile(Selector& s) {
   s.lastPct = -1;
 }
 
-SavedView SaveView(const Selector& s) { return SavedView{s.tags.count, s.current, s.top, s.tags.title}; }
+SavedView SaveView(const Selector& s) {
+  return SavedView{s.tags.count, s.current, s.top, s.tags.title};
+}
 
 void RestoreView(Selector& s, const SavedView& v) {
   s.tags.count = v.count;

@@ -14,7 +14,9 @@ const std::array<int, 58> kScrollTones = {
     1109, 1175, 1245, 1319, 1397, 1480, 1568, 1661, 1760, 1865, 2093, 2217, 2349, 2490, 2637,
     2794, 2960, 3136, 3322, 3520, 3729, 4186, 4435, 4699, 4980, 5274, 5588, 5920};
 
-ListScreen TagListScreen(const Selector& s) { return ListScreen{kTagListGeometry, s.cs, s.Visible()}; }
+ListScreen TagListScreen(const Selector& s) {
+  return ListScreen{kTagListGeometry, s.cs, s.Visible()};
+}
 
 int HotMarker(const Selector& s) { return s.mode == BrowseMode::kFileList ? '%' : 0; }
 

@@ -181,7 +181,9 @@ bool BackOut(Selector& s, bool back) {
 }
 
 // Back leaves the menu; Esc first takes back what was done to the entry.
-TransformStep Back(Selector& s) { return BackOut(s, true) ? TransformStep::kLeave : TransformStep::kNone; }
+TransformStep Back(Selector& s) {
+  return BackOut(s, true) ? TransformStep::kLeave : TransformStep::kNone;
+}
 
 TransformStep Escape(Selector& s) {
   return BackOut(s, false) ? TransformStep::kLeave : TransformStep::kNone;

@@ -51,8 +51,9 @@ void EditWorkingText(Selector& s) {
   int row = at.ListRow() + s.current - s.top;
   s.con.MovePointer(row, at.ListCol() + kTagWidth - 1);
   int length = 0;
-  int exitCode = EditUntilDone(s.con, field, length,
-                               FieldLook{row, at.ListCol(), s.Colour(kEditColor), s.Colour(kTagColor), 0});
+  int exitCode =
+      EditUntilDone(s.con, field, length,
+                    FieldLook{row, at.ListCol(), s.Colour(kEditColor), s.Colour(kTagColor), 0});
   s.redraw = true;
   if (exitCode != key::kEnter && exitCode != kMousePrimary) return;
   t.WorkingText = TrimRight(field);

@@ -36,7 +36,8 @@ void ChooseTuneFile(Selector& s) {
   }
   Message(s, " " + t.path + " ", 24);
   // A name the configuration cannot hold is used for this run only.
-  std::optional<std::string> base = RecordableBaseName(t.path, s.tagDir, ".TUN", kFileBaseNameWidth);
+  std::optional<std::string> base =
+      RecordableBaseName(t.path, s.tagDir, ".TUN", kFileBaseNameWidth);
   if (base) s.cfg.TuneFileName = *base;
   s.configChanges.tuneFile = base.has_value();
 }
