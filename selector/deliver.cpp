@@ -86,14 +86,14 @@ void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& t
   mem.SetWord(DosMemory::Linear(reader.segS, 0x3E), uint16_t('Q' | ('L' << 8)));
 }
 
-std::string FillMacros(Selector& s, std::string text) {
+std::string FillMacros(DtMetaState& state, std::string text) {
   static const char* const kFamilies[3] = {"@@DATE", "@@TIME", "@@DAYT"};
   DtMetaClock now = ClockNow();
   for (const char* family : kFamilies) {
     int pos = Find(UpperCase(text), family);
     if (pos == 0) continue;
     std::string token = text.substr(size_t(pos - 1), 8);
-    std::string expansion = DTMETA(UpperCase(token), now, s.dtState);
+    std::string expansion = DTMETA(UpperCase(token), now, state);
     ReplaceAll(text, token, expansion);
   }
   return text;
@@ -102,7 +102,7 @@ std::string FillMacros(Selector& s, std::string text) {
 void DeliverTagline(Selector& s, const std::string& record) {
   if (s.tuneOn) PlayTune(s);
   const std::string lastTag = PadTo(record, kTagWidth);
-  std::string text = FillMacros(s, lastTag);
+  std::string text = FillMacros(s.dtState, lastTag);
   if (s.start.toStdout) {
     // Printed by main once the terminal is given back.
   } else if (s.start.reader.mode > 0 && BufferInside(s.con.dosMemory(), s.start.reader.segT)) {

@@ -345,7 +345,8 @@ ReaderBlock FindReaderBlock(const DosMemory& mem);
 // Puts the tagline into the reader's 50-byte buffer (when the block says
 // it has one) and sets the "QL" word that tells the reader it is there.
 void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& text);
-std::string FillMacros(Selector& s, std::string text);
+// The date and time macros of `text` filled in.
+std::string FillMacros(DtMetaState& state, std::string text);
 void DeliverTagline(Selector& s, const std::string& record);
 void SendOffEffect(Selector& s, const std::string& text, int row);
 
