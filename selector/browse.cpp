@@ -2,6 +2,7 @@
 // every key and click through the list picker.
 #include <algorithm>
 
+#include "letter_jump.h"
 #include "selector.h"
 #include "strutil.h"
 
@@ -191,7 +192,7 @@ int NextListEvent(Selector& s, int hotMarker) {
   s.redraw = ev != 0;
   ev = FoldUpper(ev);
   ShiftState sh = s.con.Shift();
-  s.shiftHeld = sh.shift;
+  s.shiftHeld = ShiftForJump(sh, ev > 0 && MainMenuButtonOfKey(ev) > 0);
   s.ctrlHeld = sh.ctrl;
   s.event = ev;
   if (s.current != before || drawn) UpdateThumb(s);

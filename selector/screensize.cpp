@@ -9,6 +9,7 @@ namespace ql3 {
 void ScreenSize(Selector& s) {
   Console& con = s.con;
   if (s.fileListShown || s.sizeToggleDisabled || s.rowChoices.empty()) return;
+  RefreshRowChoices(con, s);
   int rows = NextRowCount(s.rowChoices, s.rows);
   // The colour registers of the set in use go black while the mode changes.
   LoadDacColours(con, s.cfg, s.Class(), s.set, true);
