@@ -1,9 +1,9 @@
 """A program of ours in a real terminal emulator (xterm, rxvt-unicode,
 kitty) on a private Xvfb display, driven by xdotool with real XTEST key and
 mouse events, as a person at the keyboard would drive it. The terminals run
-at their default settings; only a printer command is given (xterm, rxvt), so
-that a test can ask for the screen as text (Media Copy, CSI i, written to the
-terminal's tty)."""
+at their default settings; only a way to read the screen as text is added: a
+printer command for xterm and rxvt (a test writes Media Copy, CSI i, to the
+terminal's tty), remote control for kitty."""
 import os
 import re
 import shutil
@@ -102,20 +102,25 @@ class Terminal:
                       "-xrm", "XTerm.vt100.printerAutoClose: true"],
             "urxvt": ["urxvt", "-xrm", f"URxvt.print-pipe: {printer}"],
             "kitty": ["kitty", "--config", "NONE", "-o", "remember_window_size=no",
-                      "-o", "initial_window_width=80c", "-o", "initial_window_height=25c"],
+                      "-o", "initial_window_width=80c", "-o", "initial_window_height=25c",
+                      "-o", "allow_remote_control=yes",
+                      "--listen-on", f"unix:{os.path.join(self.work, 'kitty.sock')}"],
         }[kind]
         need(argv[0])
         full_env = dict(display.env)
         full_env.setdefault("LANG", "C.UTF-8")
         full_env.update(env or {})
-        self.proc = subprocess.Popen(argv + list(extra) + ["-e", "sh", "-c", script], cwd=cwd,
-                                     env=full_env, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL, start_new_session=True)
+        self.log = os.path.join(self.work, "terminal.log")
+        with open(self.log, "w") as log:
+            self.proc = subprocess.Popen(argv + list(extra) + ["-e", "sh", "-c", script],
+                                         cwd=cwd, env=full_env, stdout=log, stderr=log,
+                                         start_new_session=True)
         try:
             self.window = wait_until(self._find_window, 60, f"the {kind} window")
         except AssertionError:
+            why = self._read(self.log).strip()[-300:]
             self.close()
-            skip(f"{kind} did not start on Xvfb")
+            skip(f"{kind} did not start on Xvfb: {why}")
         self.display.xdotool("windowfocus", "--sync", self.window)
         self.tty = wait_until(lambda: self._read(self.tty_file).strip(), 30, "the shell")
 
@@ -163,7 +168,11 @@ class Terminal:
         return int(rows), int(cols)
 
     def screen(self):
-        """The screen as text (xterm and rxvt: their printer)."""
+        """The screen as text: xterm's and rxvt's printer, kitty's remote control."""
+        if self.kind == "kitty":
+            sock = os.path.join(self.work, "kitty.sock")
+            return subprocess.run(["kitty", "@", "--to", f"unix:{sock}", "get-text"],
+                                  env=self.display.env, capture_output=True, text=True).stdout
         try:
             os.remove(self.dump)
         except OSError:
