@@ -112,6 +112,10 @@ TEST_F(MaintHome, A24RowTerminalShowsTheListOneRowShorter) {
   EXPECT_EQ(RowText(21, 26, 12), "  Tagline 18");
   EXPECT_EQ(con_->ReadChar(22, 25), 200);  // the frame's corner
   EXPECT_EQ(RowText(24, 3, 6), "File1:");
+  // The buttons start a row higher: the last ones, Move and Quit, keep
+  // their shadows on row 23, above the status line.
+  EXPECT_EQ(RowText(2, 1, 10), "  load 1  ");
+  for (int col : {2, 11, 14, 23}) EXPECT_EQ(con_->ReadChar(23, col), 223) << col;
   Quit();
   EXPECT_EQ(RunMaint(), 0);
   EXPECT_EQ(uint8_t(ReadRaw("QL30.CFG")[size_t(kPosSelectorRows - 1)]), 25);
