@@ -79,6 +79,7 @@ void Console::Present() {
   f.egaPalette = &m.palette;
   f.dac = &m.dac;
   f.vgaClass = IsVgaClass(Adapter());
+  FoldFrame(f);
   backend_->Present(f);
 }
 
@@ -106,11 +107,12 @@ void Console::WriteBiosCursor() {
 
 void Console::WriteBiosShift() {
   const ShiftState& s = impl_->shift;
-  uint8_t flags = uint8_t(dosmem_.Byte(bda::kShiftFlags) & ~0x1E);
+  uint8_t flags = uint8_t(dosmem_.Byte(bda::kShiftFlags) & ~0x5E);
   if (s.shift) flags |= 0x02;
   if (s.ctrl) flags |= 0x04;
   if (s.alt) flags |= 0x08;
   if (s.scrollLock) flags |= 0x10;
+  if (s.capsLock) flags |= 0x40;
   dosmem_.SetByte(bda::kShiftFlags, flags);
 }
 

@@ -76,6 +76,10 @@ class Console {
   bool RowsOffered(int rows);
   int HostRows();  // the terminal's rows; 0 when unknown
   void SetSizeKey(char key);  // see Frame::sizeKey
+  // The row a terminal one row shorter than the screen leaves out (a blank
+  // one of the picture shown); 0 for none. While it is left out, the rows
+  // below it are shown one higher and clicks there come back to them.
+  void SetSpareRow(int row);
   void SetPaletteRegister(int index, int value);
   std::array<uint8_t, 17> ReadPalette() const;
   void SetDac(int index, int r, int g, int b);
@@ -187,6 +191,10 @@ class Console {
   void WriteBiosMode();
   void WriteBiosCursor();
   void WriteBiosShift();
+  // The frame as a terminal one row short shows it (see SetSpareRow), and a
+  // terminal row back on the screen.
+  void FoldFrame(Frame& f);
+  int UnfoldRow(int hostRow) const;
   uint64_t TickIndex();
   uint64_t TickStart(uint64_t tick) const;
   void SleepUntil(uint64_t micros);

@@ -45,6 +45,9 @@ struct Console::Impl {
   std::array<uint8_t, 17> palette{};
   std::array<std::array<uint8_t, 3>, 256> dac{};
   Frame frame;
+  int spareRow = 0;      // see Console::SetSpareRow
+  bool folded = false;   // the last frame left the spare row out
+  Screen foldedScreen;   // that frame's screen
 
   // ---- keyboard ----
   std::deque<int> fed;            // keys put into the buffer by FeedKeys

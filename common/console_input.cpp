@@ -89,6 +89,8 @@ void Console::TakeMods(const ShiftState& mods) {
   s.shift = mods.shift;
   s.ctrl = mods.ctrl;
   s.alt = mods.alt;
+  s.capsLock = mods.capsLock;
+  s.shiftGuessed = mods.shiftGuessed;
   WriteBiosShift();
 }
 
@@ -120,8 +122,8 @@ int Console::KeyPoll() {
     m.events.pop_front();
     m.lastPollEmpty = false;
     if (ev.kind == InputEvent::kKey) {
+      TakeMods(ev.mods);  // a key 0 only tells a modifier key's state
       if (ev.key == 0) continue;
-      TakeMods(ev.mods);
       return ev.key;
     }
     if (IsExtra(ev)) {

@@ -60,9 +60,9 @@ void Console::SetTextPointer(uint16_t andMask, uint16_t xorMask) {
 bool Console::ApplyMouse(const InputEvent& ev) {
   Impl& m = *impl_;
   int before = m.rawButtons;
-  m.hostRow = ev.row;
+  m.hostRow = UnfoldRow(ev.row);
   m.hostCol = ev.col;
-  m.mouseRow = std::clamp(ev.row, m.rangeTop, m.rangeBottom);
+  m.mouseRow = std::clamp(m.hostRow, m.rangeTop, m.rangeBottom);
   m.mouseCol = std::clamp(ev.col, m.rangeLeft, m.rangeRight);
   m.rawButtons = ev.buttons & 7;
   m.latched |= m.rawButtons & ~before;

@@ -54,6 +54,11 @@ constexpr int kButtonLeft = 1, kButtonRight = 2, kButtonMiddle = 4;
 
 struct ShiftState {
   bool shift = false, ctrl = false, alt = false, scrollLock = false;
+  // Caps Lock, where the terminal reports it (the keyboard protocol).
+  bool capsLock = false;
+  // Shift was not reported but read from the character: a capital letter or
+  // a shifted symbol from a terminal that cannot tell Shift from Caps Lock.
+  bool shiftGuessed = false;
 };
 
 // A rectangle of a mouse zone table.

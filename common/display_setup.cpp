@@ -24,7 +24,14 @@ void BuildRowChoices(Console& con, DisplayState& d) {
     d.rowChoices.clear();
     d.sizeToggleDisabled = true;
   }
-  if (!d.rowChoices.empty() && d.hostRows >= kMinHostRows && !AdapterRows(d, d.hostRows)) {
+  RefreshRowChoices(con, d);
+}
+
+void RefreshRowChoices(Console& con, DisplayState& d) {
+  if (d.rowChoices.empty()) return;
+  d.hostRows = con.HostRows();
+  std::erase_if(d.rowChoices, [&](int r) { return !AdapterRows(d, r); });
+  if (d.hostRows >= kMinHostRows && !AdapterRows(d, d.hostRows)) {
     auto at = std::lower_bound(d.rowChoices.begin(), d.rowChoices.end(), d.hostRows);
     d.rowChoices.insert(at, d.hostRows);
   }

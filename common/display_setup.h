@@ -39,6 +39,10 @@ void DetectDisplay(Console& con, DisplayState& d, bool egaOption, bool vgaOption
 // in order, so that its own size is one press of the switch away.
 void BuildRowChoices(Console& con, DisplayState& d);
 
+// The choices again for the terminal's rows now: a terminal resized since
+// the start offers its new row count in place of the old one.
+void RefreshRowChoices(Console& con, DisplayState& d);
+
 // `wanted` when it is one of the choices, otherwise 25.
 int OfferedRows(const DisplayState& d, int wanted);
 

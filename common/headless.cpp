@@ -31,6 +31,13 @@ void HeadlessBackend::EndRun(int signal) {
   Schedule(ev);
 }
 
+void HeadlessBackend::Resize(int rows) {
+  InputEvent ev;
+  ev.kind = InputEvent::kResize;
+  ev.key = rows;
+  Schedule(ev);
+}
+
 void HeadlessBackend::Key(int code, ShiftState mods) {
   InputEvent ev;
   ev.kind = InputEvent::kKey;
@@ -140,7 +147,9 @@ void HeadlessBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out)
     }
     now_ = next;
   }
-  out.push_back(script_.front().ev);
+  const InputEvent& ev = script_.front().ev;
+  if (ev.kind == InputEvent::kResize) hostRows_ = ev.key;
+  out.push_back(ev);
   script_.pop_front();
 }
 

@@ -43,6 +43,8 @@ class HeadlessBackend : public Backend {
   // The run is ended from outside: `signal` (SIGTERM, ...) or, with 0, the
   // terminal going away.
   void EndRun(int signal = 0);
+  // The terminal is resized to `rows` rows, as the script reaches this point.
+  void Resize(int rows);
   size_t Pending() const { return script_.size(); }
 
   // Real time that may pass idle with an empty script before ScriptExhausted.

@@ -6,7 +6,17 @@
 #include <functional>
 #include <string_view>
 
+#include "console_types.h"
+
 namespace ql3 {
+
+// Whether Shift counts as held for a letter jump on a key that `isCommand`.
+// A terminal that cannot tell Shift from Caps Lock sends the same capital
+// for both: such a capital that is also a command runs the command, and a
+// jump on it needs Shift reported as held (the keyboard protocol).
+inline bool ShiftForJump(const ShiftState& sh, bool isCommand) {
+  return sh.shift && !(sh.shiftGuessed && isCommand);
+}
 
 // The text of item i (1-based) of a list, as far as the jump looks at it.
 using ItemText = std::function<std::string_view(int item)>;

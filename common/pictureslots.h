@@ -16,18 +16,25 @@ using ScreenPicture = std::array<uint8_t, kScreenPictureBytes>;
 
 class PictureSlots {
  public:
-  explicit PictureSlots(int count) : slots_(size_t(count)) {}
+  explicit PictureSlots(int count) : slots_(size_t(count)), spare_(size_t(count)) {}
   int Count() const { return int(slots_.size()); }
   // Slots are numbered from 1.
   ScreenPicture& operator[](int slot) { return slots_.at(size_t(slot - 1)); }
   const ScreenPicture& operator[](int slot) const { return slots_.at(size_t(slot - 1)); }
   // Fills slots from `first` on with the 4000-byte pictures of `bytes`.
   void Fill(int first, std::string_view bytes);
-  // Copies the slot over rows 1-25, columns 1-80.
-  void Show(Console& con, int slot) const { con.ShowImage((*this)[slot].data()); }
+  // The blank row a picture leaves out in a terminal of 24 rows.
+  void SetSpareRow(int slot, int row) { spare_.at(size_t(slot - 1)) = row; }
+  // Copies the slot over rows 1-25, columns 1-80; its spare row is the
+  // console's from now on.
+  void Show(Console& con, int slot) const {
+    con.ShowImage((*this)[slot].data());
+    con.SetSpareRow(spare_.at(size_t(slot - 1)));
+  }
 
  private:
   std::vector<ScreenPicture> slots_;
+  std::vector<int> spare_;
 };
 
 }  // namespace ql3

@@ -1,5 +1,6 @@
 #include "term_keys.h"
 
+#include <iterator>
 #include <optional>
 
 #include "cp437.h"
@@ -107,10 +108,14 @@ std::optional<int> CtrlPunct(char32_t cp) {
 }
 
 // A character key with modifiers (kitty and modifyOtherKeys reports, and
-// the ESC prefix that stands for Alt).
-std::optional<InputEvent> CharKey(char32_t cp, ShiftState m) {
+// the ESC prefix that stands for Alt). Unless `caseKnown` (the keyboard
+// protocol reports Shift and Caps Lock apart), a capital letter or a shifted
+// symbol means Shift, as far as anyone can tell.
+std::optional<InputEvent> CharKey(char32_t cp, ShiftState m, bool caseKnown = false) {
+  bool upper = !caseKnown && m.shift;
   if (cp >= 'A' && cp <= 'Z') {
-    m.shift = true;
+    if (!caseKnown && !m.shift) m.shift = m.shiftGuessed = true;
+    upper = true;
     cp += 32;
   }
   if (cp >= 'a' && cp <= 'z') {
@@ -118,7 +123,7 @@ std::optional<InputEvent> CharKey(char32_t cp, ShiftState m) {
     if (m.alt) return Key(-kLetterScan[i], m);
     if (m.ctrl && cp == 'j') return Key(13, m);  // Ctrl+J stands for Ctrl+Enter
     if (m.ctrl) return Key(i + 1, m);
-    return Key(m.shift ? 'A' + i : 'a' + i, m);
+    return Key(upper ? 'A' + i : 'a' + i, m);
   }
   if (cp >= '0' && cp <= '9') {
     int d = int(cp - '0');
@@ -150,7 +155,7 @@ std::optional<InputEvent> CharKey(char32_t cp, ShiftState m) {
   // Glyphs of the control codes are not typed: they would act as Ctrl keys.
   int c = UnicodeToCp437(cp);
   if (c < 32 || c == 127) return std::nullopt;
-  if (Shifted(c)) m.shift = true;
+  if (!caseKnown && !m.shift && Shifted(c)) m.shift = m.shiftGuessed = true;
   return Key(c, m);
 }
 
@@ -185,7 +190,7 @@ size_t Utf8Length(uint8_t b) {
 // UTF-8 character is cut off and more may come). A character code page 437
 // does not hold counts in `unmapped`.
 size_t DecodePlain(std::string_view s, bool final, bool alt, std::vector<InputEvent>& out,
-                   int& unmapped) {
+                   int& unmapped, bool metaBit = false) {
   uint8_t b = uint8_t(s[0]);
   if (b < 0x20 || b == 0x7F) {
     out.push_back(ControlKey(b, alt));
@@ -198,6 +203,7 @@ size_t DecodePlain(std::string_view s, bool final, bool alt, std::vector<InputEv
     return 1;
   }
   size_t len = Utf8Length(b);
+  if (len == 0 && metaBit) return DecodePlain(std::string(1, char(b & 0x7F)), true, true, out, unmapped);
   if (len == 0) return 1;  // a stray byte
   char32_t cp = b & (0x7F >> len);
   for (size_t i = 1; i < len; ++i) {
@@ -205,6 +211,12 @@ size_t DecodePlain(std::string_view s, bool final, bool alt, std::vector<InputEv
     uint8_t c = uint8_t(s[i]);
     if ((c & 0xC0) != 0x80) return i;  // broken: drop what came so far
     cp = (cp << 6) | (c & 0x3F);
+  }
+  // Alt+key from a terminal that sets the eighth bit instead of sending ESC
+  // (in a UTF-8 locale the byte comes UTF-8 encoded: Alt+2 as "\xC2\xB2").
+  if (metaBit && cp >= 0x80 && cp <= 0xFF) {
+    DecodePlain(std::string(1, char(cp & 0x7F)), true, true, out, unmapped);
+    return len;
   }
   if (auto ev = CharKey(cp, m)) {
     out.push_back(*ev);
@@ -247,7 +259,12 @@ std::string PasteToCp437(std::string_view utf8, int& unmapped) {
 // Parameters of a control sequence; sub-parameters after ':' are dropped.
 struct Csi {
   char prefix = 0;
+  char inter = 0;  // the last intermediate byte ('$' of a mode report)
   std::vector<int> params;
+  // The keyboard protocol's event type, after the modifiers: 1 press,
+  // 2 repeat, 3 release.
+  int event = 1;
+  std::string_view body;  // the parameter bytes, sub-parameters included
   char final = 0;
   bool overlong = false;  // longer than any key: dropped whole
   size_t keep = 0;        // cut off and over-long: the bytes that stand for it
@@ -269,24 +286,30 @@ size_t ParseCsi(std::string_view s, bool overlong, bool final, Csi& csi) {
   }
   const size_t head = i;
   int cur = -1;
-  bool sub = false;
+  int sub = 0;  // which sub-parameter the digits belong to
+  int subValue = 0;
   for (; i < s.size(); ++i) {
     char c = s[i];
     if (c >= '0' && c <= '9') {
-      if (!sub && cur < 100000) cur = (cur < 0 ? 0 : cur * 10) + (c - '0');
+      if (sub == 0 && cur < 100000) cur = (cur < 0 ? 0 : cur * 10) + (c - '0');
+      if (sub == 1 && csi.params.size() == 1 && subValue < 10) subValue = subValue * 10 + (c - '0');
     } else if (c == ';') {
+      if (csi.params.size() == 1 && sub >= 1 && subValue > 0) csi.event = subValue;
       csi.params.push_back(cur);
       cur = -1;
-      sub = false;
+      sub = 0;
+      subValue = 0;
     } else if (c == ':') {
-      sub = true;
+      ++sub;
     } else if ((c == '$' && csi.prefix == 0) || (c >= 0x40 && c <= 0x7E)) {
+      if (csi.params.size() == 1 && sub >= 1 && subValue > 0) csi.event = subValue;
       csi.params.push_back(cur);  // '$': rxvt's Shift form of CSI n ~
+      csi.body = s.substr(head, i - head);
       csi.final = c;
       csi.overlong = overlong || i > kMaxCsi;
       return i + 1;
     } else if (c >= 0x20 && c <= 0x2F) {
-      // intermediate bytes: none of the keys use them
+      csi.inter = c;  // none of the keys use intermediate bytes; replies do
     } else {
       return i;  // a broken sequence: drop it, keep the byte
     }
@@ -300,11 +323,97 @@ size_t ParseCsi(std::string_view s, bool overlong, bool final, Csi& csi) {
   return 0;
 }
 
+// The keyboard protocol (CSI ? u answered, flags pushed) sends every key as
+// CSI code[:shifted[:base]] ; mods[:event] ; text u, with codes of its own
+// past the character range for the keypad, the lock and modifier keys.
+constexpr char32_t kKittyCapsLock = 57358, kKittyScrollLock = 57359, kKittyNumLock = 57360;
+constexpr char32_t kKittyKeypadFirst = 57399;  // KP_0
+constexpr char32_t kKittyShiftFirst = 57441, kKittyShiftLast = 57452;  // left, right modifiers
+
+// The keypad from KP_0 on: a character, or a named key (num lock off).
+struct KeypadKey {
+  char32_t ch;
+  int id;  // a NamedId, or -1
+};
+constexpr KeypadKey kKittyKeypad[] = {
+    {'0', -1}, {'1', -1}, {'2', -1}, {'3', -1}, {'4', -1}, {'5', -1}, {'6', -1},
+    {'7', -1}, {'8', -1}, {'9', -1}, {'.', -1}, {'/', -1}, {'*', -1}, {'-', -1},
+    {'+', -1}, {13, -1},  {'=', -1}, {',', -1}, {0, kLeft},  {0, kRight}, {0, kUp},
+    {0, kDown}, {0, kPgUp}, {0, kPgDn}, {0, kHome}, {0, kEnd}, {0, kIns}, {0, kDel},
+    {0, -1}};  // KP_BEGIN: the PC's keypad 5 without num lock gives nothing
+
+// The protocol's modifier bits: Shift 1, Alt 2, Ctrl 4, Super 8, Hyper 16,
+// Meta 32, Caps Lock 64, Num Lock 128.
+ShiftState KittyMods(int param) {
+  int bits = param > 1 ? param - 1 : 0;
+  ShiftState m;
+  m.shift = bits & 1;
+  m.alt = (bits & 2) || (bits & 32);
+  m.ctrl = bits & 4;
+  m.capsLock = bits & 64;
+  return m;
+}
+
+// A modifier key pressed or let go: its own bit follows the event.
+ShiftState ModifierKey(char32_t code, ShiftState m, bool down) {
+  switch ((code - kKittyShiftFirst) % 6) {
+    case 0: m.shift = down; break;
+    case 1: m.ctrl = down; break;
+    case 2: case 5: m.alt = down; break;
+    default: break;
+  }
+  return m;
+}
+
+void KittyKey(std::string_view body, std::vector<InputEvent>& out) {
+  int f[3][3] = {{0, 0, 0}, {1, 1, 0}, {0, 0, 0}};  // code, mods, text
+  size_t field = 0, sub = 0;
+  bool digits = false;
+  for (char c : body) {
+    if (c == ';') {
+      ++field, sub = 0, digits = false;
+    } else if (c == ':') {
+      ++sub, digits = false;
+    } else if (c >= '0' && c <= '9' && field < 3 && sub < 3) {
+      int& v = f[field][sub];
+      v = digits && v < 10'000'000 ? v * 10 + (c - '0') : c - '0';
+      digits = true;
+    }
+  }
+  char32_t code = char32_t(f[0][0]), shifted = char32_t(f[0][1]), text = char32_t(f[2][0]);
+  int event = f[1][1];
+  ShiftState m = KittyMods(f[1][0]);
+  if (code >= kKittyShiftFirst && code <= kKittyShiftLast) {
+    out.push_back(Key(0, ModifierKey(code, m, event != 3)));  // the state, no key
+    return;
+  }
+  if (event == 3) return;  // a key let go
+  if (code == kKittyScrollLock) {
+    out.push_back(Key(key::kScrollLock));
+    return;
+  }
+  if (code == kKittyCapsLock || code == kKittyNumLock) {
+    out.push_back(Key(0, m));
+    return;
+  }
+  if (code >= kKittyKeypadFirst && code < kKittyKeypadFirst + std::size(kKittyKeypad)) {
+    const KeypadKey& k = kKittyKeypad[code - kKittyKeypadFirst];
+    if (k.id >= 0) out.push_back(NamedKey(NamedId(k.id), m));
+    if (k.ch == 0) return;
+    if (auto ev = CharKey(k.ch, m, true)) out.push_back(*ev);
+    return;
+  }
+  if (code >= 0xE000 && code <= 0xF8FF) return;  // other keys the PC has not
+  if (code >= 0xF0000) return;
+  char32_t cp = text != 0 && !m.ctrl && !m.alt ? text : m.shift && shifted != 0 ? shifted : code;
+  if (auto ev = CharKey(cp, m, true)) out.push_back(*ev);
+}
+
 }  // namespace
 
 size_t KeyDecoder::DecodeOne(std::string_view s, bool final, std::vector<InputEvent>& out) {
   if (pasting_) return TakePasted(s, final, out);
-  if (uint8_t(s[0]) != kEsc) return DecodePlain(s, final, false, out, unmapped_);
+  if (uint8_t(s[0]) != kEsc) return DecodePlain(s, final, false, out, unmapped_, MetaSetsEighthBit());
   if (s.size() == 1) {
     if (!final) return 0;
     out.push_back(Key(key::kEsc));
@@ -363,12 +472,17 @@ size_t KeyDecoder::DecodeCsi(std::string_view s, bool final, std::vector<InputEv
     Mouse(csi.Param(0, 0), csi.Param(1, 1), csi.Param(2, 1), csi.final == 'm', out);
     return used;
   }
-  if (csi.prefix != 0) return used;  // replies to queries
-  if (csi.final == 'u' || (csi.final == '~' && csi.Param(0, 0) == 27)) {
-    bool other = csi.final == '~';  // modifyOtherKeys: CSI 27 ; mods ; code ~
-    int code = other ? csi.Param(2, 0) : csi.Param(0, 0);
-    int mods = csi.Param(1, 1);
-    if (auto ev = CharKey(char32_t(code), Mods(mods))) out.push_back(*ev);
+  if (csi.prefix != 0) {
+    TakeReply(csi.prefix, csi.inter, csi.Param(0, 0), csi.Param(1, 0), csi.final);
+    return used;
+  }
+  if (csi.final == 'u') {
+    KittyKey(csi.body, out);
+    return used;
+  }
+  if (csi.event == 3) return used;  // a key let go (keyboard protocol)
+  if (csi.final == '~' && csi.Param(0, 0) == 27) {  // modifyOtherKeys: CSI 27 ; mods ; code ~
+    if (auto ev = CharKey(char32_t(csi.Param(2, 0)), Mods(csi.Param(1, 1)))) out.push_back(*ev);
     return used;
   }
   ShiftState m = Mods(csi.Param(1, 1));
@@ -398,6 +512,20 @@ size_t KeyDecoder::DecodeCsi(std::string_view s, bool final, std::vector<InputEv
     }
   }
   return used;
+}
+
+bool KeyDecoder::TakeReply(char prefix, char inter, int p0, int p1, char final) {
+  if (prefix == '?' && final == 'u') {  // the keyboard protocol's flags: it is there
+    protocolAnswer_ = true;
+    return true;
+  }
+  if (prefix == '?' && inter == '$' && final == 'y') {  // DECRPM: mode p0 is p1
+    int state = p1 == 1 || p1 == 3 ? 1 : p1 == 2 || p1 == 4 ? 2 : 0;
+    if (p0 == 1034) eightBitInput_ = state;
+    if (p0 == 1036) metaSendsEscape_ = state;
+    return true;
+  }
+  return false;
 }
 
 size_t KeyDecoder::DecodeX10Mouse(std::string_view s, std::vector<InputEvent>& out) {

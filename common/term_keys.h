@@ -37,6 +37,18 @@ class KeyDecoder {
     unmapped_ = 0;
     return n;
   }
+  // True once, after the terminal answered the keyboard protocol query
+  // (CSI ? u): the backend then switches the protocol on.
+  bool TakeProtocolAnswer() {
+    bool a = protocolAnswer_;
+    protocolAnswer_ = false;
+    return a;
+  }
+  // Whether the terminal is known to send Alt+key as the key with its eighth
+  // bit set (xterm's eightBitInput with metaSendsEscape off), from its
+  // replies to the mode queries. Only then is such a character read as Alt:
+  // elsewhere a typed "²" or "ã" is that character.
+  bool MetaSetsEighthBit() const { return eightBitInput_ == 1 && metaSendsEscape_ != 1; }
 
  private:
   // Decodes one event at the start of `s`: the bytes used, 0 when `s` is the
@@ -45,6 +57,8 @@ class KeyDecoder {
   size_t DecodeCsi(std::string_view s, bool final, std::vector<InputEvent>& out);
   void DecodeSs3(char k, ShiftState mods, std::vector<InputEvent>& out);
   size_t DecodeX10Mouse(std::string_view s, std::vector<InputEvent>& out);
+  // A reply to a query; false when the sequence is no reply.
+  bool TakeReply(char prefix, char inter, int p0, int p1, char final);
   void Mouse(int b, int x, int y, bool release, std::vector<InputEvent>& out);
   void Run(bool final, std::vector<InputEvent>& out);
   // Inside a bracketed paste: takes bytes up to the closing sequence.
@@ -58,6 +72,9 @@ class KeyDecoder {
   size_t keep_ = 0;  // set by DecodeCsi: the stand-in's length
   int buttons_ = 0;
   int unmapped_ = 0;
+  bool protocolAnswer_ = false;
+  // DECRPM answers: 0 unknown (or no answer), 1 set, 2 reset, 3/4 permanent.
+  int eightBitInput_ = 0, metaSendsEscape_ = 0;
   bool pasting_ = false;
   std::string pasted_;  // the paste so far, UTF-8 as it came
 };

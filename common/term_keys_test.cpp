@@ -305,6 +305,103 @@ TEST(KeyDecoder, TypedCharactersCodePage437LacksAreCountedOnce) {
   EXPECT_EQ(d.TakeUnmapped(), 0);
 }
 
+// A default xterm sends Alt+2 as "²" and Alt+C as "ã" (the key with its
+// eighth bit set, UTF-8 encoded). Those are Alt keys only while the
+// terminal's own replies say it does so; otherwise they are the characters.
+TEST(KeyDecoder, EighthBitMetaIsAltOnlyWhileTheTerminalSaysSo) {
+  const std::string typed = "\xc2\xb2\xc3\xa3\xb2";  // and a bare byte of a Latin-1 locale
+  struct Case {
+    const char* replies;  // as xterm 379 answered CSI ? 1036 $ p and CSI ? 1034 $ p
+    std::vector<int> keys;
+  } cases[] = {
+      {"", {253}},  // nothing known: characters ("ã" is not in code page 437)
+      {"\x1b[?1036;1$y\x1b[?1034;1$y", {253}},  // ESC prefix switched on
+      {"\x1b[?1036;2$y\x1b[?1034;1$y", {-121, -46, -121}},  // could not switch: Alt
+      {"\x1b[?1036;0$y\x1b[?1034;0$y", {253}},  // rxvt-unicode: no such modes
+      {"\x1b[?1036;2$y\x1b[?1034;2$y", {253}},  // eight-bit input off
+  };
+  for (const auto& c : cases) {
+    KeyDecoder d;
+    std::vector<InputEvent> out;
+    d.Feed(c.replies, out);
+    EXPECT_TRUE(out.empty()) << c.replies;
+    d.Feed(typed, out);
+    d.Flush(out);
+    std::vector<int> keys;
+    for (const auto& e : out) keys.push_back(e.key);
+    EXPECT_EQ(keys, c.keys) << c.replies;
+    for (const auto& e : out) EXPECT_EQ(e.mods.alt, e.key < 0) << c.replies;
+  }
+}
+
+// kitty 0.26 with the keyboard protocol's flags 31 pushed, as recorded under
+// Xvfb from real (XTEST) key presses: each key's press and release, the
+// modifier keys themselves, and Caps Lock reported apart from Shift.
+TEST(KeyDecoder, KeyboardProtocolStreamsRecordedFromKitty) {
+  struct Case {
+    const char* what;
+    const char* bytes;
+    std::vector<int> keys;  // key 0: only the modifier state changed
+    const char* mods;       // of the last event: S shift, C ctrl, A alt, L caps lock
+  } cases[] = {
+      {"c", "\x1b[99;;99u\x1b[99;1:3u", {'c'}, ""},
+      {"Shift+C", "\x1b[57441u\x1b[99:67;2;67u\x1b[57441;2:3u\x1b[99;1:3u", {0, 'C', 0}, ""},
+      {"Shift held", "\x1b[57441u", {0}, "S"},
+      {"Caps Lock, C", "\x1b[57358u\x1b[57358;65:3u\x1b[99;65;67u\x1b[99;65:3u", {0, 'C'}, "L"},
+      {"Ctrl+Enter", "\x1b[57442u\x1b[13;5u\x1b[57442;5:3u\x1b[13;1:3u", {0, 13, 0}, ""},
+      {"Shift+Space", "\x1b[57441u\x1b[32;2;32u\x1b[57441;2:3u\x1b[32;1:3u", {0, 32, 0}, ""},
+      {"keypad 5, num lock on", "\x1b[57360u\x1b[57404;129;53u\x1b[57360;129:3u\x1b[57404;129:3u",
+       {0, '5'}, ""},
+      {"keypad Enter, +", "\x1b[57414;129u\x1b[57414;129:3u\x1b[57413;129;43u", {13, '+'}, ""},
+      {"keypad End, num lock off", "\x1b[57424u", {-79}, ""},
+      {"Esc at once", "\x1b[27;129u\x1b[27;129:3u", {27}, ""},
+      {"Alt+2", "\x1b[57443;129u\x1b[50;131u\x1b[57443;131:3u\x1b[50;129:3u", {0, -121, 0}, ""},
+      {"Alt+C", "\x1b[99;131u", {-46}, "A"},
+      {"F1, Shift+Up", "\x1b[1;129P\x1b[1;129:3P\x1b[1;130A\x1b[1;129:3A", {-59, -72}, "S"},
+      {"Scroll Lock", "\x1b[57359;129u\x1b[57359;129:3u", {key::kScrollLock}, ""},
+      {"Ctrl+J", "\x1b[106;133u\x1b[106;129:3u", {13}, "C"},
+      {"Enter, Tab, Backspace", "\x1b[13;129u\x1b[9;129u\x1b[127;129u", {13, 9, 8}, ""},
+      {"o umlaut", "\x1b[246;129u", {148}, ""},
+  };
+  for (const auto& c : cases) {
+    auto ev = Decode(c.bytes);
+    std::vector<int> keys;
+    for (const auto& e : ev) keys.push_back(e.key);
+    EXPECT_EQ(keys, c.keys) << c.what;
+    if (ev.empty()) continue;
+    const ShiftState& m = ev.back().mods;
+    EXPECT_EQ(ModText(m) + (m.capsLock ? "L" : ""), c.mods) << c.what;
+    EXPECT_FALSE(m.shiftGuessed) << c.what;
+  }
+}
+
+// A legacy terminal sends the same "C" for Shift+C and Caps Lock+C: Shift is
+// read from the character, and said to be a guess.
+TEST(KeyDecoder, ShiftReadFromTheCharacterIsMarkedAsAGuess) {
+  struct Case {
+    const char* bytes;
+    bool shift, guessed;
+  } cases[] = {{"C", true, true},          {"!", true, true},           {"c", false, false},
+               {"\x1b[1;2A", true, false}, {"\x1b[67;2u", true, false}, {"\x1b[99;65;67u", false, false},
+               {"\x1b" "C", true, true}};
+  for (const auto& c : cases) {
+    auto ev = Decode(c.bytes);
+    ASSERT_EQ(ev.size(), 1u) << c.bytes;
+    EXPECT_EQ(ev[0].mods.shift, c.shift) << c.bytes;
+    EXPECT_EQ(ev[0].mods.shiftGuessed, c.guessed) << c.bytes;
+  }
+}
+
+TEST(KeyDecoder, TheKeyboardProtocolAnswerIsTakenOnce) {
+  KeyDecoder d;
+  std::vector<InputEvent> out;
+  d.Feed("\x1b[?0u", out);  // kitty's answer before any flags are pushed
+  EXPECT_TRUE(out.empty());
+  EXPECT_TRUE(d.TakeProtocolAnswer());
+  EXPECT_FALSE(d.TakeProtocolAnswer());
+  d.Feed("\x1b[?62;c", out);  // the answer to the device attributes is no such thing
+  EXPECT_FALSE(d.TakeProtocolAnswer());
+}
 
 }  // namespace
 }  // namespace ql3

@@ -80,7 +80,11 @@ CellLook MonoLook(const MonoPlan& p, int fg, int bg, uint8_t flags) {
   int plainFg = p.plainFg[size_t(bg & 15)];
   if (plainFg >= 0 && (fg & 7) != plainFg) look.flags |= CellLook::kUnderline;
   if (fg & 8) look.flags |= CellLook::kBold;
-  look.hidden = (fg & 7) == (bg & 7);
+  // Blank where a PC screen shows nothing: the foreground in the colour of
+  // the background (0x77), and black or dark grey on black, which a
+  // monochrome screen does not show (0x08). A bright foreground over its own
+  // dim colour (0x7F, a hot letter on a grey bar) shows, in bold.
+  look.hidden = fg == bg || ((fg & 7) == 0 && bg == 0);
   return look;
 }
 

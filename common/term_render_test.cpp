@@ -308,8 +308,15 @@ TEST(TermRenderer, MonochromeTerminalUsesBoldUnderlineAndReverse) {
   EXPECT_EQ(SgrParams(looks[0x01]), "0;4");
   EXPECT_EQ(SgrParams(looks[0x70]), "0;7");
   EXPECT_EQ(SgrParams(looks[0x87]), "0;5");
-  EXPECT_TRUE(looks[0x00].hidden);
-  EXPECT_FALSE(looks[0x07].hidden);
+  // Blank only what a PC screen shows as nothing: the background's own
+  // colour, black or dark grey on black. A bright letter on its dim colour
+  // (ql3cfg's hot letters on the monochrome menu bar, 0x7F) shows.
+  for (int a : {0x00, 0x08, 0x77, 0x88, 0x11}) EXPECT_TRUE(looks[size_t(a)].hidden) << a;
+  for (int a : {0x07, 0x7F, 0x70, 0x0F, 0x87}) EXPECT_FALSE(looks[size_t(a)].hidden) << a;
+  auto steady = MonoLooks(0x07, {0x70}, false);
+  EXPECT_TRUE(steady[0xFF].hidden);
+  EXPECT_FALSE(steady[0x80].hidden);  // black on dark grey
+  EXPECT_FALSE(steady[0xF7].hidden);
 }
 
 // Every highlight bar on its window, and hot letters on their buttons, as

@@ -24,17 +24,31 @@ namespace {
 // shows it, bracketed paste (a paste is text for a field, never keys), the
 // application keypad (so the keypad Enter is not the Ctrl+J that stands for
 // Ctrl+Enter), mouse press/release/drag/motion in SGR form, xterm
-// modifyOtherKeys and the kitty keyboard protocol where offered.
+// modifyOtherKeys, and Alt as an ESC prefix (xterm's metaSendsEscape and
+// altSendsEscape, saved first: a default xterm sends Alt+2 as "²").
 constexpr char kTakeOver[] =
     "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?2004h\x1b="
     "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h"
-    "\x1b[>4;1m\x1b[>1u";
+    "\x1b[>4;1m\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
 
-// Everything above undone, in reverse.
+// Everything above undone, in reverse. The keyboard protocol's flags are
+// popped whether or not they were pushed: each screen has a stack of its own,
+// so a pop on the alternate screen never touches the shell's flags.
 constexpr char kGiveBack[] =
-    "\x1b[<u\x1b[>4m"
+    "\x1b[<u\x1b[?1036;1039r\x1b[>4m"
     "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l"
     "\x1b[?2004l\x1b>\x1b[0m\x1b[0 q\x1b[?7h\x1b[?25h\x1b[?1049l";
+
+// Asked once at the start: whether the terminal speaks the keyboard protocol
+// (CSI ? u), and whether Alt now comes as an ESC prefix or, where the
+// terminal would not switch, still as the eighth bit (DECRQM of
+// metaSendsEscape and eightBitInput). The answers come as input.
+constexpr char kQueries[] = "\x1b[?u\x1b[?1036$p\x1b[?1034$p";
+
+// The keyboard protocol's flags while it is on: disambiguated keys, press,
+// repeat and release, the shifted key, every key as a sequence (so Caps Lock
+// and the modifier keys are reported) and the text a key types.
+constexpr char kProtocolOn[] = "\x1b[>31u";
 
 // State the signal handlers use: set up before the terminal is taken over,
 // read only with async-signal-safe calls.
@@ -43,6 +57,7 @@ int g_inFd = -1, g_outFd = -1;
 termios g_saved, g_raw;
 int g_pipe[2] = {-1, -1};
 bool g_atexit = false;
+volatile sig_atomic_t g_protocolOn = 0;  // the keyboard protocol's flags are pushed
 
 // A request to end (kill, a hang-up, Ctrl+C from outside) is taken on the
 // normal code path, so the program can keep unsaved work first; a fault
@@ -84,6 +99,7 @@ void GiveBack() {
 void TakeOver() {
   tcsetattr(g_inFd, TCSANOW, &g_raw);
   WriteFully(g_outFd, kTakeOver, sizeof kTakeOver - 1);
+  if (g_protocolOn) WriteFully(g_outFd, kProtocolOn, sizeof kProtocolOn - 1);
   g_active = 1;
 }
 
@@ -232,7 +248,9 @@ TerminalBackend::TerminalBackend()
   g_outFd = out_;
   InstallHandlers();
   if (!g_atexit) g_atexit = std::atexit(GiveBackAtExit) == 0;
+  g_protocolOn = 0;
   TakeOver();
+  Write(kQueries);
   ReadSize();
   lastInput_ = NowMicros();
 }
@@ -344,6 +362,14 @@ void TerminalBackend::RequestSize(int rows, int cols) {
 
 void TerminalBackend::Bell() { Write("\a"); }
 
+// The terminal answered the keyboard protocol query: real key events from
+// now on, for the rest of the run (pushed again after a suspension).
+void TerminalBackend::SwitchProtocolOn() {
+  if (g_protocolOn) return;
+  Write(kProtocolOn);
+  g_protocolOn = 1;
+}
+
 void TerminalBackend::Redraw() {
   renderer_.Invalidate();
   if (haveFrame_) Present(lastFrame_);
@@ -382,6 +408,7 @@ bool TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
     }
     decoder_.Feed(std::string_view(buf, size_t(n)), out);
     if (decoder_.TakeUnmapped() > 0) Bell();  // typed, but code page 437 has no such character
+    if (decoder_.TakeProtocolAnswer()) SwitchProtocolOn();
     lastInput_ = NowMicros();
     got = true;
   }

@@ -48,6 +48,7 @@ class TerminalBackend : public Backend {
   bool TakeSignals(std::vector<InputEvent>& out);
   bool ReadInput(std::vector<InputEvent>& out);
   void FlushDecoder(std::vector<InputEvent>& out);
+  void SwitchProtocolOn();
   bool WaitReadable(uint64_t micros);
 
   int in_ = -1, out_ = -1;

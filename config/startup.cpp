@@ -33,7 +33,15 @@ void ChooseScheme(CfgProgram& p) {
   }
 }
 
+// The pictures are 80 x 25. In a terminal of 24 rows each leaves out a blank
+// row: the logos their last, the editors' screens row 3, under the help line.
+void SetSpareRows(PictureSlots& slots) {
+  slots.SetSpareRow(kSlotLogo, 25);
+  for (int slot : {kSlotParams, kSlotColours, kSlotMouse, kSlotPalette}) slots.SetSpareRow(slot, 3);
+}
+
 void StartUp(CfgProgram& p) {
+  SetSpareRows(p.slots);
   auto screens = ReadBytesAt(p.files.scr, 1, size_t(kScreensBytes));
   if (screens) p.slots.Fill(kSlotParams, *screens);
   Detect(p);

@@ -22,10 +22,11 @@ int NextEvent(Maint& m, int& row, int& col) {
   PickList(m, ev, row, col);
   m.redraw = ev != 0;
   ShiftState sh = m.con.Shift();
-  m.shiftHeld = sh.shift;
+  ev = FoldUpper(ev);
+  m.shiftHeld = ShiftForJump(sh, ev > 0 && MenuSlotOfKey(kMaintMenu, ev) != 0);
   m.ctrlHeld = sh.ctrl;
   if (m.view.current != before) UpdateThumb(m);
-  return FoldUpper(ev);
+  return ev;
 }
 
 void WatchPosition(Maint& m) {

@@ -29,6 +29,10 @@ const std::vector<MenuEntry> kMaintMenu = {
     {"%Q%uit", 'Q', {}, 0},
 };
 
-MenuGeometry MaintMenuGeometry(int rows) { return MenuGeometry{3, MenuRowStep(rows), 11, {1, 13}, 10}; }
+// In 24 rows the buttons start a row higher, so the last ones keep their
+// shadows above the status line.
+MenuGeometry MaintMenuGeometry(int rows) {
+  return MenuGeometry{rows < 25 ? 2 : 3, MenuRowStep(rows), 11, {1, 13}, 10};
+}
 
 }  // namespace ql3

@@ -106,6 +106,7 @@ void DrawScreen(Maint& m) {
 
 void NextScreenSize(Maint& m) {
   if (m.display.sizeToggleDisabled || m.display.rowChoices.empty()) return;
+  RefreshRowChoices(m.con, m.display);
   m.con.SetRows(NextRowCount(m.display.rowChoices, m.con.Rows()));
   if (m.blinkingOff) m.con.SetBlinking(false);
   m.view.current = m.view.top = 1;

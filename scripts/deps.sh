@@ -15,6 +15,14 @@ command -v make >/dev/null || need+=(make)
 command -v pkg-config >/dev/null || need+=(pkg-config)
 command -v tmux >/dev/null || need+=(tmux)
 command -v python3 >/dev/null || need+=(python3)
+# Real terminal emulators for the terminal tests, on a virtual X display
+# driven by real (XTEST) key and mouse events.
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xdotool >/dev/null || need+=(xdotool)
+command -v xterm >/dev/null || need+=(xterm)
+command -v urxvt >/dev/null || need+=(rxvt-unicode)
+command -v kitty >/dev/null || need+=(kitty)
+[ -e /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so ] || need+=(libgl1-mesa-dri)  # kitty draws with OpenGL
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/portaudio.h ] || need+=(portaudio19-dev)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gadgets.h"
+#include "letter_jump.h"
 #include "strutil.h"
 
 namespace ql3 {
@@ -118,7 +119,7 @@ ListEvent NextListEvent(Selector& s) {
   s.redraw = ev != 0;
   e.key = FoldUpper(ev);
   ShiftState sh = s.con.Shift();
-  s.shiftHeld = sh.shift;
+  s.shiftHeld = ShiftForJump(sh, ev > 0 && MainMenuButtonOfKey(ev) > 0);
   s.ctrlHeld = sh.ctrl;
   if (s.current != before || drawn) UpdateThumb(s);
   return e;

@@ -10,6 +10,7 @@ void ScreenSize(Selector& s) {
   Console& con = s.con;
   DisplayState& d = s.display;
   if (s.mode == BrowseMode::kFileList || d.sizeToggleDisabled || d.rowChoices.empty()) return;
+  RefreshRowChoices(con, d);
   int rows = NextRowCount(d.rowChoices, s.rows);
   // The colour registers of the set in use go black while the mode changes.
   LoadDacColours(con, s.cfg, d.Class(), s.cs.set, true);

@@ -7,6 +7,7 @@
 
 #include "file_limit.h"
 #include "maint_fixture.h"
+#include "term_keys.h"
 
 namespace ql3::testing {
 namespace {
@@ -111,6 +112,10 @@ TEST_F(MaintHome, A24RowTerminalShowsTheListOneRowShorter) {
   EXPECT_EQ(RowText(21, 26, 12), "  Tagline 18");
   EXPECT_EQ(con_->ReadChar(22, 25), 200);  // the frame's corner
   EXPECT_EQ(RowText(24, 3, 6), "File1:");
+  // The buttons start a row higher: the last ones, Move and Quit, keep
+  // their shadows on row 23, above the status line.
+  EXPECT_EQ(RowText(2, 1, 10), "  load 1  ");
+  for (int col : {2, 11, 14, 23}) EXPECT_EQ(con_->ReadChar(23, col), 223) << col;
   Quit();
   EXPECT_EQ(RunMaint(), 0);
   EXPECT_EQ(uint8_t(ReadRaw("QL30.CFG")[size_t(kPosSelectorRows - 1)]), 25);
@@ -330,6 +335,49 @@ TEST_F(MaintHome, DuplicatesSortNextMarkAndLetterJumpFromTheKeyboard) {
   EXPECT_EQ(m_->view.current, 1);
 }
 
+// C with Caps Lock on is Copy. A legacy terminal sends Shift+C and Caps
+// Lock+C alike, so a capital that is a command runs it; the keyboard
+// protocol (kitty's bytes, as recorded) reports Shift itself, and then only
+// a held Shift makes a letter jump. A capital that is no command jumps.
+TEST_F(MaintHome, CapitalsRunTheirCommandUnlessShiftIsKnownToBeHeld) {
+  ShiftState guessed = kShift;
+  guessed.shiftGuessed = true;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, ShiftState>> keys;  // after the marks
+    bool copied;
+    int current;
+  } cases[] = {
+      {"legacy C", {{'C', guessed}}, true, 3},
+      {"kitty Caps Lock, C", {}, true, 3},
+      {"kitty Shift+C", {}, false, 2},
+      {"legacy B", {{'B', guessed}}, false, 1},
+  };
+  const char* kitty[] = {"\x1b[57358u\x1b[57358;65:3u\x1b[99;65;67u\x1b[99;65:3u",
+                         "\x1b[57441u\x1b[99:67;2;67u\x1b[57441;2:3u\x1b[99;1:3u"};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    if (i > 0) Fresh();
+    WriteConfig();
+    WriteTags("A.TAG", {"%Apples", "Banana", "Cherry", "Date"});
+    Numbered("B.TAG", "%Berries", "b", 2);
+    hb_->Keys("a2b");
+    hb_->Key(key::kTab);
+    hb_->Key(key::kDown);
+    hb_->Keys(" ");  // Cherry marked, on Date
+    for (const auto& [k, mods] : c.keys) hb_->Key(k, mods);
+    if (i == 1 || i == 2) {
+      KeyDecoder d;
+      std::vector<InputEvent> evs;
+      d.Feed(kitty[i - 1], evs);
+      for (const auto& ev : evs) hb_->Key(ev.key, ev.mods);
+    }
+    EXPECT_EQ(RunMaint(), -1) << c.what;
+    EXPECT_EQ(Texts(2).size(), c.copied ? 3u : 2u) << c.what;
+    EXPECT_EQ(m_->view.current, c.current) << c.what;
+  }
+}
+
 TEST_F(MaintHome, ClicksOnButtonsAndTheScrollBar) {
   StandardHome(40);
   hb_->Click(13, 15);  // marKall
@@ -352,6 +400,20 @@ TEST_F(MaintHome, ScreenSizesCycleAndTheButtonsSpreadOut) {
   hb_->Keys("zzzz");  // 28, 43, 50, then 25 again
   EXPECT_EQ(RunMaint(), -1);
   EXPECT_EQ(con_->Rows(), 25);
+}
+
+// Started in 24 rows, then the terminal grows to 50: Z offers 25, 28, 43, 50
+// and then 25 again, the terminal's rows now, not the 24 it had.
+TEST_F(MaintHome, ScreenSizesFollowTheTerminalAfterAResize) {
+  hb_->SetHostRows(24);
+  StandardHome(60);
+  hb_->Resize(50);
+  hb_->Keys("zzzzz");  // 25, 28, 43, 50 and 25 again
+  hb_->Resize(30);
+  hb_->Keys("zz");  // 28, then 30: the terminal's own rows
+  EXPECT_EQ(RunMaint(), -1);
+  EXPECT_EQ(con_->Rows(), 30);
+  EXPECT_EQ(RowText(30, 3, 6), "File1:");
 }
 
 TEST_F(MaintHome, AFifoADirectoryAndBinaryGarbageNeitherHangNorCrash) {

@@ -2,6 +2,7 @@
 the left-handed switch taking effect at once, a palette step in true colour
 and a gallery loaded, a missing picture file."""
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
@@ -75,6 +76,21 @@ def test_palette_step_shows_in_true_colour_and_esc_puts_it_back():
         t.wait_for(r"Colour Sets")
         t.keys("Escape")  # kept without a question
         t.wait_for(r"Quorlind 3\.0")
+        t.keys("Escape")
+        check(t.wait_dead() == 0, "exit status")
+
+
+def test_monochrome_menu_shows_its_hot_letters():
+    with demo_home(build) as home, Tmux(f"QL3={home} {ql3cfg}", cwd=home,
+                                        env={"NO_COLOR": "1"}) as t:
+        s = t.wait_for(r"Quorlind 3\.0")
+        menu = " PreFlight CheckList  The Crayola(tm) Box  DisneyLand(tm)  Logo  Farewell"
+        check(s.splitlines()[0].startswith(menu), s)
+        row = t.screen(colours=True).splitlines()[0]
+        # Each hot letter stands out of its item: bold, underlined on the bar.
+        for letter in "PTDLF":
+            sgr = re.search(r"\x1b\[([0-9;]*)m" + letter, row)
+            check(sgr and "1" in sgr.group(1).split(";"), f"{letter} in {row!r}")
         t.keys("Escape")
         check(t.wait_dead() == 0, "exit status")
 
