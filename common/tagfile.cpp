@@ -64,8 +64,11 @@ FileResult SaveTagFile(const std::string& path, const std::string& titleLine, bo
 }
 
 FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLine, bool hasTitle,
-                            std::span<const std::string> records, std::string_view lineEnd) {
-  return ReplaceFileSafely(RecoveryCopyName(path), TagFileText(titleLine, hasTitle, records, lineEnd));
+                            std::span<const std::string> records, std::string_view lineEnd,
+                            std::string* keptAt) {
+  KeptCopy kept = KeepRecoveryCopy(path, TagFileText(titleLine, hasTitle, records, lineEnd));
+  if (keptAt != nullptr) *keptAt = kept.path;
+  return kept.result;
 }
 
 }  // namespace ql3

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "recovery.h"
 #include "safefile.h"
 
 namespace ql3 {
@@ -39,15 +40,12 @@ std::string TagBackupName(const std::string& path);
 std::string TagFileText(const std::string& titleLine, bool hasTitle,
                         std::span<const std::string> records, std::string_view lineEnd = "\r\n");
 
-// The recovery copy of a tag file: where the taglines go that were not
-// saved when the run was ended from outside. Beside the file, never over it.
-inline constexpr char kRecoverySuffix[] = ".unsaved";
-inline std::string RecoveryCopyName(const std::string& path) { return path + kRecoverySuffix; }
-
-// Writes the recovery copy of the tag file at `path` (RecoveryCopyName),
-// in the same form as SaveTagFile; the tag file itself is not touched.
+// Writes a new recovery copy of the tag file at `path` (recovery.h), in
+// the same form as SaveTagFile; the tag file itself is not touched, and
+// no older copy is written over. `keptAt`, when given, gets the copy's path.
 FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLine, bool hasTitle,
-                            std::span<const std::string> records, std::string_view lineEnd = "\r\n");
+                            std::span<const std::string> records, std::string_view lineEnd = "\r\n",
+                            std::string* keptAt = nullptr);
 
 // Saves a tag file: the file at `path` (the name it was read under) is
 // replaced safely by TagFileText, and its previous version becomes the

@@ -32,7 +32,11 @@ TagFileListing ListTagFiles(const std::string& dir, size_t maxEntries, size_t ti
   for (const std::string& name : names) {
     const std::string path = dir + name;
     std::string line;
-    if (FileLength(path) <= 0 || !ReadFirstLine(path, line)) continue;
+    if (FileLength(path) <= 0) continue;
+    if (!ReadFirstLine(path, line)) {
+      listing.unreadable.push_back(name);
+      continue;
+    }
     if (listing.entries.size() >= maxEntries) {
       listing.cut = true;
       break;

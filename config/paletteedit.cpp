@@ -137,10 +137,17 @@ void HeldStep(PaletteEdit& s, int d) {
     con.HeldState(buttons, row, col);
     return (buttons & 1) != 0;
   };
+  // Steps come every `delay` milliseconds on the clock, however long each
+  // one takes to draw.
+  const uint64_t every = uint64_t(delay) * 1000;
+  uint64_t next = con.ClockMicros();
   while (held()) {
-    con.PauseMs(delay);
+    next += every;
+    con.WaitUntil(next);
     if (!held()) break;
     StepControl(s, d, con.Shift().shift);
+    uint64_t now = con.ClockMicros();
+    if (now > next + every) next = now - every;  // no burst of steps after a stall
   }
 }
 

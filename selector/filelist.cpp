@@ -52,7 +52,8 @@ void SaveView(Selector& s) {
 void ShowTagFileList(Selector& s) {
   if (s.fileListShown) return;
   RestoreCoveredTag(s);
-  SaveTagFileIfChanged(s);
+  // A failed save keeps the file open with its edits.
+  if (!SaveTagFileIfChanged(s)) return;
   // The list and a search window never share the table.
   if (s.searchCount > 0) CloseSearchWindow(s);
   if (s.tags.fileListStale || s.fileList.empty()) {

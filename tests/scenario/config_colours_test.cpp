@@ -308,11 +308,14 @@ TEST_F(CfgColours, GalleryFilesOfTheWrongLengthChangeNothing) {
     WriteRaw("BADSET7.GAL", GalleryFile(0x4E, kStyles).substr(0, std::min(length, size_t(116))) +
                                 std::string(length > 116 ? length - 116 : 0, 'x'));
     hb_->Keys("tg");
-    hb_->Key(key::kEnter);  // the tone; the gallery closes
+    hb_->Key(key::kEnter);  // the tone and the notice; the gallery closes
+    hb_->Key(key::kEnter);  // past the notice
     hb_->Key(key::kEsc);    // the colour editor
     hb_->Key(key::kEsc);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(ReadRaw("QL30.CFG"), before);
+    // Not a tone alone, inaudible with the sound off: the file is named.
+    EXPECT_TRUE(Showed(25, "BADSET7.GAL is not a gallery file.  Press any key..."));
   }
 }
 

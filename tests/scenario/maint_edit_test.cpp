@@ -362,7 +362,7 @@ TEST_F(MaintEditHome, SavingOrDeletingOnARefusingDiskLosesNothing) {
   EXPECT_TRUE(m_->win[1].changed);
   EXPECT_TRUE(m_->win[1].loaded);
   EXPECT_EQ(TimesShown(" Cannot save A.TAG: Is a directory - A.TAG is unchanged "), 1);
-  EXPECT_EQ(TimesShown(" Cannot back up A.TAG: File exists - not deleted "), 1);
+  EXPECT_EQ(TimesShown(" Cannot back up A.TAG: Is a directory - not deleted "), 1);
   EXPECT_EQ(Entries(), (std::set<std::string>{"A.BAG", "A.TAG", "QL30.CFG"}));  // no scratch file left
 }
 
