@@ -138,10 +138,12 @@ void HeldStep(PaletteEdit& s, int d) {
     return (buttons & 1) != 0;
   };
   // Steps come every `delay` milliseconds on the clock, however long each
-  // one takes to draw.
+  // one takes to draw; the button is looked at once a step, after the
+  // wait, so no look waits for a timer tick.
   const uint64_t every = uint64_t(delay) * 1000;
   uint64_t next = con.ClockMicros();
-  while (held()) {
+  if (!held()) return;
+  for (;;) {
     next += every;
     con.WaitUntil(next);
     if (!held()) break;

@@ -53,12 +53,12 @@ class InjectedFault {
   }
 };
 
-// While one lives, opening the file at `path` (as the file services see
-// it) for reading fails with EACCES, as for a user without the right.
+// While one lives, opening a file named `name` (in any directory) for
+// reading fails with EACCES, as for a user without the right.
 class UnreadableFile {
  public:
-  explicit UnreadableFile(std::string path) {
-    name() = std::move(path);
+  explicit UnreadableFile(std::string fileName) {
+    name() = std::move(fileName);
     SetOpenFaultHook(&Hook);
   }
   ~UnreadableFile() { SetOpenFaultHook(nullptr); }
@@ -71,7 +71,8 @@ class UnreadableFile {
     return n;
   }
   static int Hook(const std::string& path, int flags) {
-    return (flags & O_ACCMODE) == O_RDONLY && path == name() ? EACCES : 0;
+    const std::string base = path.substr(path.find_last_of('/') + 1);
+    return (flags & O_ACCMODE) == O_RDONLY && base == name() ? EACCES : 0;
   }
 };
 
