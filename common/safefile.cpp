@@ -216,8 +216,9 @@ FileResult ReplaceFileSafely(const std::string& path, std::string_view bytes, Ba
     return Failure("write", path, S_ISDIR(old.st_mode) ? EISDIR : kErrNotAFile);
   // The mode bits count too: a privileged user may write anything, but a
   // file nobody may write is not replaced behind its owner's back.
-  if (hadOld && (::access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))
-    return Failure("write", path, kErrReadOnly);
+  if (hadOld && ::access(target.c_str(), W_OK) != 0)
+    return Failure("write", path, errno == EROFS ? EROFS : kErrReadOnly);
+  if (hadOld && (old.st_mode & 0222) == 0) return Failure("write", path, kErrReadOnly);
 
   RemoveStaleScratch(target);
   Steps step(target);
