@@ -259,6 +259,17 @@ FileResult ReplaceFileSafely(const std::string& path, std::string_view bytes, Ba
   return FileResult{};
 }
 
+namespace {
+
+// A file that was to be created: nothing was there to stay unchanged.
+FileResult NotCreated(const std::string& path, int err) {
+  FileResult r = Failure("write", path, err);
+  r.error = FileErrorText("write", path, err);
+  return r;
+}
+
+}  // namespace
+
 FileResult CreateFileSafely(const std::string& path, std::string_view bytes,
                             const std::string& modeOf) {
   struct stat like {};
@@ -269,7 +280,7 @@ FileResult CreateFileSafely(const std::string& path, std::string_view bytes,
   if (!WriteScratch(scratch, bytes, haveMode ? &like : nullptr, step)) {
     int err = errno;
     ::unlink(scratch.c_str());
-    return Failure("write", path, err);
+    return NotCreated(path, err);
   }
   // A link never replaces an existing name; where links are not to be
   // had, a rename onto a name that is still free does the same.
@@ -283,7 +294,7 @@ FileResult CreateFileSafely(const std::string& path, std::string_view bytes,
   }
   int err = errno;
   ::unlink(scratch.c_str());
-  if (!ok) return Failure("write", path, err);
+  if (!ok) return NotCreated(path, err);
   SyncDirectory(path);
   return FileResult{};
 }
@@ -292,7 +303,8 @@ FileResult MoveToBackup(const std::string& path, BackupRule backupRule) {
   const std::string target = FileBehindLinks(path);
   struct stat st {};
   if (::lstat(target.c_str(), &st) != 0) return Failure("back up", path, errno);
-  if (!S_ISREG(st.st_mode)) return Failure("back up", path, S_ISDIR(st.st_mode) ? EISDIR : kErrNotAFile);
+  if (!S_ISREG(st.st_mode))
+    return Failure("back up", path, S_ISDIR(st.st_mode) ? EISDIR : kErrNotAFile);
   Steps step(target);
   // One rename puts the file in the backup's place: there is no moment
   // without either the file and its old backup or the new backup.

@@ -44,9 +44,11 @@ bool SaveSettings(CfgProgram& p) {
                                p.display.egaClass || p.display.vgaClass, p.display.vgaClass);
   if (r) return true;
   Notice(p.con, "QL30.CFG not saved: " + r.Reason() + ".  Press any key...", p.ui.bottom);
-  if (AskYesNo(p.con, "Leave, keeping the settings in a copy (Y/N)?", p.ui.bottom) == 'N') return false;
+  if (AskYesNo(p.con, "Leave, keeping the settings in a copy (Y/N)?", p.ui.bottom) == 'N')
+    return false;
   if (!KeepCopy(p)) {
-    if (AskYesNo(p.con, "Leave without saving the settings (Y/N)?", p.ui.bottom) == 'N') return false;
+    if (AskYesNo(p.con, "Leave without saving the settings (Y/N)?", p.ui.bottom) == 'N')
+      return false;
     NoteFatalStop("QL30.CFG not saved: " + r.error);
   }
   p.exitStatus = kExitSystemError;

@@ -38,7 +38,8 @@ int MaintMain(int argc, char** argv) {
     std::fprintf(stderr, "ql3maint: %s\n", e.what());
     return 2;
   }
-  if (!settings.empty()) std::fprintf(stderr, "ql3maint: settings not kept: %s\n", settings.c_str());
+  if (!settings.empty())
+    std::fprintf(stderr, "ql3maint: settings not kept: %s\n", settings.c_str());
   // The printed lines went with the program's screen: say it again here.
   if (status != 0 && !fatal.empty())
     std::fprintf(stderr, "ql3maint: %s\n%s\n", fatal.c_str(), kTerminatedLine);

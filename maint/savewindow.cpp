@@ -68,8 +68,8 @@ bool KeepUnsavedWindow(Maint& m, int window, bool ask) {
   w.changed = false;
   // A copy beside the file is named when the file is next opened; one
   // kept elsewhere is named now.
-  const std::string dir = ResolvePath(m.tagDir + w.fileName);
-  if (at.compare(0, dir.size(), dir) == 0)
+  const std::string file = ResolvePath(m.tagDir + w.fileName);
+  if (at.compare(0, file.size(), file) == 0)
     Message(m, " Edits kept in " + at.substr(at.find_last_of('/') + 1) + " ", 36);
   else
     MessageWait(m, " Edits kept in " + at + " ");

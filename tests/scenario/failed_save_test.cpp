@@ -186,7 +186,8 @@ TEST_F(FailedSaves, NoProgramLetsAFailedSaveLoseWhatItWasSaving) {
        [&] {
          EXPECT_EQ(ReadRaw("QL30.CFG").at(kWrapLists - 1), 1);
          EXPECT_EQ(ReadRaw("QL30.CFG.unsaved").at(kWrapLists - 1), 0);
-         EXPECT_TRUE(hb_->Saw("QL30.CFG is read-only: changes cannot be saved.  Press any key...", 25));
+         EXPECT_TRUE(
+             hb_->Saw("QL30.CFG is read-only: changes cannot be saved.  Press any key...", 25));
        }},
   };
   for (const Case& c : cases) {

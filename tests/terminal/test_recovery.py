@@ -51,7 +51,8 @@ def test_sigterm_keeps_unsaved_edits():
             os.kill(t.pid(), signal.SIGTERM)
             t.wait_dead()
         check(read(tags) == before, "the tag file changed")
-        check(b"QQQ" in read(copy) and b"SECOND" not in read(copy), "the first copy was written over")
+        check(b"QQQ" in read(copy) and b"SECOND" not in read(copy),
+              "the first copy was written over")
         check(b"SECOND" in read(copy + ".2"), "no second copy")
         with Tmux(ql3, cwd=home, env=env) as t:
             t.wait_for(r"Unsaved edits were kept in 2 copies: QL\.TAG\.unsaved\*")
