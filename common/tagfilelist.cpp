@@ -54,6 +54,13 @@ TagFileListing ListTagFiles(const std::string& dir, size_t maxEntries, size_t ti
   return listing;
 }
 
+std::string UnreadableNotice(const TagFileListing& listing) {
+  if (listing.unreadable.empty()) return "";
+  const size_t more = listing.unreadable.size() - 1;
+  return " Cannot read " + listing.unreadable.front() +
+         (more > 0 ? " and " + std::to_string(more) + " more" : std::string()) + " ";
+}
+
 void SortByHotCharacter(std::vector<TagFileEntry>& entries) {
   std::stable_sort(entries.begin(), entries.end(), [](const TagFileEntry& a, const TagFileEntry& b) {
     return static_cast<unsigned char>(a.hot) < static_cast<unsigned char>(b.hot);

@@ -38,6 +38,11 @@ struct TagFileListing {
 TagFileListing ListTagFiles(const std::string& dir, size_t maxEntries, size_t titleWidth,
                             const UntitledRule& untitled);
 
+// What a list that left out unreadable files says: "" when it left out
+// none, " Cannot read NAME " for one, " Cannot read NAME and 2 more " for
+// more. A file that cannot be read is never shown as an empty one.
+std::string UnreadableNotice(const TagFileListing& listing);
+
 // Sorts by hot character, unsigned; entries with the same one keep their order.
 void SortByHotCharacter(std::vector<TagFileEntry>& entries);
 

@@ -28,12 +28,8 @@ std::vector<TagFileEntry> BuildEntries(Maint& m) {
     Message(m, " Too many tag files: " + std::to_string(listing.entries.size()) + " of " +
                    std::to_string(listing.filesFound) + " listed ", 36);
   // A file that cannot be read is left out, but never without a word.
-  if (!listing.unreadable.empty()) {
-    size_t more = listing.unreadable.size() - 1;
-    Message(m, " Cannot read " + listing.unreadable.front() +
-                   (more > 0 ? " and " + std::to_string(more) + " more" : std::string()) + " ",
-            36);
-  }
+  std::string unreadable = UnreadableNotice(listing);
+  if (!unreadable.empty()) Message(m, unreadable, 36);
   SortByHotCharacter(listing.entries);
   std::vector<TagFileEntry> out{TagFileEntry{PadTo("[New File]", kTitleWidth), ' ', ""}};
   out.insert(out.end(), listing.entries.begin(), listing.entries.end());

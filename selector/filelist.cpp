@@ -36,6 +36,8 @@ std::vector<TagFileEntry> BuildList(Selector& s) {
                 std::to_string(listing.filesFound) + " listed ",
             36);
   }
+  std::string unreadable = UnreadableNotice(listing);
+  if (!unreadable.empty()) Message(s, unreadable, 36);
   SortByHotCharacter(listing.entries);
   return std::move(listing.entries);
 }

@@ -90,6 +90,13 @@ TEST_F(Refusals, EachSaysWhatItRefusedOrCouldNotDo) {
          Tags("QL.TAG.unsaved.7", "%Test taglines");
        },
        nullptr, 'q', " Unsaved edits were kept in 2 copies: QL.TAG.unsaved* ", ""},
+      {"ql3: an unreadable file in the list of tag files", Program::kSelector,
+       [&] {
+         Tags("QL.TAG", "%Test taglines");
+         Tags("FUN.TAG", "%Fun stuff");
+         Tags("OFFICE.TAG", "%Office");
+       },
+       "FUN.TAG", 't', " Cannot read FUN.TAG ", "Fun stuff"},
       {"ql3maint: an unreadable file in the picker", Program::kMaint,
        [&] {
          Tags("QL.TAG", "%Test taglines");
