@@ -5,6 +5,15 @@
 
 namespace ql3 {
 
+bool IsPlainFileName(const std::string& name) {
+  return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+std::string RefusedNameText(const std::string& name, const std::string& then) {
+  std::string shown = name.size() <= 24 ? name : name.substr(0, 21) + "...";
+  return " " + shown + " is not a file name - " + then + " ";
+}
+
 bool FitsConfigField(const std::string& name, size_t width) {
   return !name.empty() && name.size() <= width && name.back() != ' ';
 }

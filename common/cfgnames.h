@@ -9,6 +9,15 @@
 
 namespace ql3 {
 
+// Whether a name read from the configuration is a name inside its
+// directory, as it must be: no "/" or "\\" and no "..", so that a damaged
+// or hostile QL30.CFG never opens, nor saves over, a file elsewhere.
+bool IsPlainFileName(const std::string& name);
+
+// The message for a name that is not: " NAME is not a file name - " + `then`
+// + " ", the name shown cut to fit the message row.
+std::string RefusedNameText(const std::string& name, const std::string& then);
+
 // Whether `name` can be kept in a field `width` wide and read back as
 // itself (the reader drops trailing blanks).
 bool FitsConfigField(const std::string& name, size_t width);

@@ -90,7 +90,7 @@ std::string HelpText(const ProgramUsage& usage) {
                                                    {"version", nullptr, "show the version and end"}};
   AppendOptionLines(out, kStandard, "--");
   if (!usage.dosOptions.empty()) {
-    out += "\nDisplay options (any case, anywhere on the line):\n";
+    out += std::string("\nDisplay options (") + usage.dosOptionsRule + "):\n";
     AppendOptionLines(out, usage.dosOptions, "/");
   }
   out += std::string("\nQL30.CFG is looked for in $QL3, the current directory and the program's\n"

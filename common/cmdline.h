@@ -24,6 +24,7 @@ struct ProgramUsage {
   const char* summary;   // one line saying what the program does
   std::vector<LongOption> options;    // the program's own long options
   std::vector<LongOption> dosOptions; // its /options, for the help text only
+  const char* dosOptionsRule = "any case, anywhere on the line";  // how they are taken
 };
 
 struct CommandLine {

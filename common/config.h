@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "safefile.h"
 
 namespace ql3 {
 
@@ -185,6 +189,11 @@ void FillConfigRecord(const ConfigImage& image, ConfigRecord& record, bool egaFl
 // Throws FatalError when a step fails; the file is then unchanged.
 void SaveConfig(const std::string& path, ConfigImage& image, const ConfigRecord& record,
                 bool egaFlag, bool vgaFlag);
+// The same, with a failure as the result: the file is then unchanged.
+FileResult TrySaveConfig(const std::string& path, ConfigImage& image, const ConfigRecord& record,
+                         bool egaFlag, bool vgaFlag);
+// The image as the bytes of a file.
+std::string ConfigImageBytes(const ConfigImage& image);
 // The field-by-field part of SaveConfig. SelectorRows, the palette bytes the
 // display class does not cover and the reserved bytes keep their values.
 void StoreConfigRecord(ConfigImage& image, const ConfigRecord& record, bool egaFlag, bool vgaFlag);
@@ -209,10 +218,35 @@ void FactoryConfig(ConfigRecord& record, bool withPalettes = true);
 // for every other field (see docs/data.md).
 void PackageConfig(ConfigRecord& record);
 
-// --- In-place updates by the selector and the maintenance program
-// (cfgfield.cpp). Each opens the existing file, writes only its bytes and
-// closes it; every step is checked and a failure throws FatalError. ---
+// --- Write-back of single fields by the selector and the maintenance
+// program (cfgfield.cpp). The fields are gathered, then put into the file
+// as it is on disk at that moment, in one safe replacement (safefile.h,
+// without a backup): every other byte stays as it is, a file the user may
+// not write is refused, and a failure leaves the file whole and as it was. ---
 
+class ConfigUpdate {
+ public:
+  void Field(int position, std::string_view bytes);
+  void SoundEffects(bool on);
+  void TunePlayer(bool on);
+  void SelectorSet(int set);
+  void LastTagFile(const std::string& name);
+  void LastTagline(const std::string& tagline);
+  void StolenTagsSize(int32_t size);
+  void SelectorRows(int rows);
+  void FrameFileName(const std::string& baseName);
+  void TuneFileName(const std::string& baseName);
+  void MaintSet(int set);
+  bool Empty() const { return fields_.empty(); }
+  // Writes the gathered fields into the existing file at `path`; nothing
+  // is written when there are none.
+  FileResult WriteTo(const std::string& path) const;
+
+ private:
+  std::vector<std::pair<int, std::string>> fields_;  // 1-based position, bytes
+};
+
+// One field at a time, as above; a failure throws FatalError.
 void UpdateConfigField(const std::string& path, int position, std::string_view bytes);
 void UpdateSoundEffects(const std::string& path, bool on);
 void UpdateTunePlayer(const std::string& path, bool on);

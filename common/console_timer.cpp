@@ -27,8 +27,12 @@ uint64_t Console::TickStart(uint64_t tick) const {
 }
 
 void Console::SleepUntil(uint64_t micros) {
-  for (uint64_t now = backend_->NowMicros(); now < micros; now = backend_->NowMicros())
-    backend_->SleepMicros(micros - now);
+  uint64_t now = backend_->NowMicros();
+  // A loop that has slept is not spinning: the next empty poll after the
+  // sleep need not wait for a tick, so a repeat paced in milliseconds keeps
+  // its pace.
+  if (now < micros) impl_->lastPollEmpty = false;
+  for (; now < micros; now = backend_->NowMicros()) backend_->SleepMicros(micros - now);
 }
 
 uint16_t Console::Ticks() {

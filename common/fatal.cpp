@@ -11,7 +11,9 @@ std::string gFatalStop;
 }  // namespace
 
 std::string ReasonText(int err) {
-  return err == kErrNotAFile ? std::string("not a regular file") : std::string(std::strerror(err));
+  if (err == kErrNotAFile) return "not a regular file";
+  if (err == kErrReadOnly) return "read-only file";
+  return std::strerror(err);
 }
 
 std::string FileErrorText(const std::string& action, const std::string& name, int err) {

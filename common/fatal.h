@@ -22,8 +22,11 @@ inline constexpr int kExitSystemError = 2;
 // The reason given for a file that is a directory, FIFO or device where a
 // data file was expected.
 inline constexpr int kErrNotAFile = 0x10000;
+// The reason given for a data file the user may not write (the mode bits
+// count, so a privileged user is refused too): it is never replaced.
+inline constexpr int kErrReadOnly = 0x10001;
 
-// The system's reason for `err`, or "not a regular file".
+// The system's reason for `err`, or "not a regular file", "read-only file".
 std::string ReasonText(int err);
 // "Cannot <action> <name>: <system reason>"
 std::string FileErrorText(const std::string& action, const std::string& name, int err);

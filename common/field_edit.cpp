@@ -27,7 +27,8 @@ int EditUntilDone(Console& con, std::string& text, int& length, const FieldLook&
     if (exitKey == key::kEnter || exitKey == key::kEsc || exitKey == kMousePrimary ||
         exitKey == kMouseSecondary)
       return exitKey;
-    next.firstKeyClears = 0;  // the editor has had its first key
+    // The editor has had its first key; Tab is not one.
+    if (exitKey != key::kTab) next.firstKeyClears = 0;
   }
 }
 

@@ -54,11 +54,17 @@ void HeadlessBackend::Keys(const std::string& text) {
   }
 }
 
-void HeadlessBackend::Press(int row, int col, int buttons) {
+void HeadlessBackend::Press(int row, int col, int buttons, ShiftState mods) {
   buttons_ |= buttons & 7;
   mouseRow_ = row;
   mouseCol_ = col;
-  Move(row, col);
+  InputEvent ev;
+  ev.kind = InputEvent::kMouse;
+  ev.buttons = buttons_;
+  ev.row = row;
+  ev.col = col;
+  ev.mods = mods;
+  Schedule(ev);
 }
 
 void HeadlessBackend::Release(int row, int col) {

@@ -30,7 +30,8 @@ class HeadlessBackend : public Backend {
   // was scheduled (a Wait moves the schedule on). ----
   void Key(int code, ShiftState mods = {});
   void Keys(const std::string& text);  // ordinary characters, in order
-  void Press(int row, int col, int buttons);
+  // A press carries `mods` (Ctrl+click, ...); the release and motion none.
+  void Press(int row, int col, int buttons, ShiftState mods = {});
   void Release(int row, int col);
   void Move(int row, int col);  // pointer motion with the buttons unchanged
   // Press and release of one button (kButtonLeft/Right/Middle) at a cell.

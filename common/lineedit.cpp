@@ -248,8 +248,10 @@ int Editor::Run(int& cursorCol, bool clears, int& clickRow, int& clickCol) {
       } else {
         DeleteAt(--cur_);
       }
+    } else if (in.key == key::kTab) {
+      exitCode = in.key;  // the caller's: it may move on to the next field
     } else if (in.key > 0) {
-      // Control characters (Tab, Ctrl+letters) are never typed into a field.
+      // Control characters (Ctrl+letters) are never typed into a field.
       if (in.key >= ' ' && in.key <= 255) exitCode = Typed(in.key);
     } else if (in.buttons == kButtonLeft && OnField(in)) {
       cur_ = in.col - col_;

@@ -8,7 +8,7 @@
 namespace ql3 {
 
 // Edits `text` (its length is the field width) in a field at (row, col).
-// Returns on Enter (13), Esc (27), Backspace or Left on the first cell (8,
+// Returns on Enter (13), Esc (27), Tab (9), Backspace or Left on the first cell (8,
 // -75), Right on the last cell (-77), a character typed into the last cell
 // (its code), any extended key the editor does not handle (minus its scan
 // code), a primary click outside the field (1000) and a secondary or middle

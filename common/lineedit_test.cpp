@@ -92,11 +92,15 @@ TEST_F(LineEditTest, PasteGoesIntoTheFieldCutAtItsEnd) {
 }
 
 TEST_F(LineEditTest, ControlCharactersAreNotTyped) {
-  // Tab, Ctrl+A, Ctrl+Z and a line feed change nothing, not even a pending
+  // Ctrl+A, Ctrl+Z and a line feed change nothing, not even a pending
   // first-key-clears; the house (127) is a character like any other.
-  Result r = Edit("hello", kCol, Keys({9, 1, 26, 10, 'x', 127, 13}), -1);
+  Result r = Edit("hello", kCol, Keys({1, 26, 10, 'x', 127, 13}), -1);
   EXPECT_EQ(r.text, "x\x7F   ");
   EXPECT_EQ(r.exit, 13);
+  // Tab is the caller's: it ends the editing with the text as it was.
+  r = Edit("hello", kCol + 2, Keys({9}), -1);
+  EXPECT_EQ(r.exit, 9);
+  EXPECT_EQ(r.text, "hello");
 }
 
 TEST_F(LineEditTest, EditColourWhileEditing) {

@@ -31,11 +31,25 @@ using BackupRule = std::string (*)(const std::string& target);
 
 // Replaces `path` (spelt as it is on disk; an existing link is followed)
 // with `bytes`. A missing file is created (mode 0666 less the umask) and
-// gets no backup. A directory, FIFO or device is refused. Without
+// gets no backup. A directory, FIFO or device is refused (kErrNotAFile),
+// and so is a read-only file (kErrReadOnly). Without
 // `flushToDisk` the switch is as atomic, but nothing waits for the disk:
 // for short-lived files that are read at once.
 FileResult ReplaceFileSafely(const std::string& path, std::string_view bytes,
                              BackupRule backupRule = nullptr, bool flushToDisk = true);
+
+// Creates `path` with `bytes`, written and flushed under a scratch name
+// first and then linked to its name, so that it never replaces anything:
+// when the name is taken the result fails with EEXIST and nothing changes.
+// The new file gets the mode of `modeOf` when that names a file.
+FileResult CreateFileSafely(const std::string& path, std::string_view bytes,
+                            const std::string& modeOf = "");
+
+// Makes the file at `path` (behind any link) its own backup in one rename,
+// over an older backup: at every instant, a kill -9 included, either the
+// file and its old backup or the new backup are there. A failure changes
+// nothing.
+FileResult MoveToBackup(const std::string& path, BackupRule backupRule);
 
 // The real file a path names: symbolic links followed, also when the last
 // one dangles (the file is then created where the link points).
@@ -46,5 +60,12 @@ std::string FileBehindLinks(const std::string& path);
 // writing each piece, flushing, closing, linking, renaming).
 using ReplaceStepHook = void (*)(int step);
 void SetReplaceStepHook(ReplaceStepHook hook);
+
+// For tests of failure handling: asked before each of those system calls
+// with its name ("open", "write", "fsync", "close", "link", "rename") and
+// the file being replaced or created; a non-zero errno it returns makes
+// that call fail with it.
+using ReplaceFaultHook = int (*)(const char* call, const std::string& path);
+void SetReplaceFaultHook(ReplaceFaultHook hook);
 
 }  // namespace ql3

@@ -116,21 +116,25 @@ class KillDuringSave : public ::testing::Test {
     return local.step;
   }
 
-  // Every step, then random instants until `wanted` kills; `check` after each.
+  // Every step, then random instants until `wanted` kills; `check` after
+  // each. A save has at least `minSteps` steps.
   KillCounts Torture(const std::function<void()>& reset, const std::function<void()>& save,
-                     const std::function<void(const std::string&)>& check, int wanted) {
+                     const std::function<void(const std::string&)>& check, int wanted,
+                     int minSteps = 6) {
     KillCounts counts;
     reset();
     const int steps = CountSteps(save);
-    EXPECT_GT(steps, 5);
+    EXPECT_GE(steps, minSteps);
     for (int n = 1; n <= steps; ++n) {
       reset();
       RunChild(save, n, -1, counts);
       check("killed at step " + std::to_string(n));
     }
     std::mt19937 random(20261212);
-    // Sleeps overshoot: the range reaches past the end of most saves.
-    std::uniform_int_distribution<long> when(0, (steps + 2) * kStepPause * 3 / 2);
+    // Sleeps overshoot: the range reaches past the end of most saves (of a
+    // save of one step, a little past its end).
+    std::uniform_int_distribution<long> when(
+        0, steps > 1 ? (steps + 2) * kStepPause * 3 / 2 : 2 * kStepPause);
     for (int tries = 0; counts.kills < wanted && tries < 4 * wanted; ++tries) {
       reset();
       long delay = when(random);
@@ -226,6 +230,28 @@ TEST_F(KillDuringSave, TheConfigurationOrItsBackupIsAlwaysWhole) {
   KillCounts c = Torture(reset, save, check, 200);
   EXPECT_GE(c.kills, 200);
   Report("configuration write", c);
+}
+
+TEST_F(KillDuringSave, DeletingAFileLeavesTheFileAndItsBackupOrTheNewBackup) {
+  const std::string path = dir_.Path("QL.TAG"), bag = dir_.Path("QL.BAG");
+  const std::string older = TagText('A', 1200), old = TagText('B', 1199);
+  auto reset = [&] {
+    dir_.Write("QL.BAG", older);
+    dir_.Write("QL.TAG", old);
+  };
+  auto remove = [&] { MoveToBackup(path, TagBackupName); };
+  auto check = [&](const std::string& when) {
+    std::string now = Read(path), backup = Read(bag);
+    if (now == "<missing>") {
+      EXPECT_EQ(backup, old) << when << ": QL.BAG holds " << backup.size() << " bytes";
+    } else {
+      EXPECT_EQ(now, old) << when;
+      EXPECT_EQ(backup, older) << when << ": QL.BAG holds " << backup.size() << " bytes";
+    }
+  };
+  KillCounts c = Torture(reset, remove, check, 100, 1);
+  EXPECT_GE(c.kills, 100);
+  Report("tag-file deletion", c);
 }
 
 }  // namespace

@@ -8,13 +8,16 @@
 
 #include "sysfile.h"
 #include "tagfile.h"
+#include "fatal.h"
 #include "file_limit.h"
+#include "injected_fault.h"
 #include "temp_dir.h"
 
 namespace ql3 {
 namespace {
 
 using testing::FileSizeLimit;
+using testing::InjectedFault;
 using testing::TempDir;
 namespace fs = std::filesystem;
 
@@ -103,6 +106,88 @@ TEST(ReplaceFileSafely, AnyFailureLeavesTheFileAndItsBackupAsTheyWere) {
     EXPECT_FALSE(n) << name;
   }
   EXPECT_EQ(EntriesIn(t.Dir()), 4u);
+}
+
+// Each system call of a save failing in turn: the file and its backup are
+// as they were, nothing is left behind, and the message says so. The last
+// rename failing puts the older backup back.
+TEST(ReplaceFileSafely, AFailedCallAtAnyStepLeavesFileAndBackupAsTheyWere) {
+  TempDir t;
+  const std::string path = t.Path("QL.TAG");
+  int failures = 0;
+  for (const char* call : {"open", "write", "fsync", "close", "link", "rename"}) {
+    for (int nth = 1; nth <= 3; ++nth) {
+      SCOPED_TRACE(std::string(call) + " #" + std::to_string(nth));
+      t.Write("QL.TAG", "old");
+      t.Write("QL.BAG", "older");
+      InjectedFault fault(call, EIO, nth);
+      FileResult r = ReplaceFileSafely(path, "new", TagBackupName);
+      if (fault.Failed() == 0) {
+        EXPECT_TRUE(r);  // a save makes fewer such calls
+        continue;
+      }
+      ++failures;
+      EXPECT_FALSE(r);
+      EXPECT_EQ(r.err, EIO);
+      EXPECT_NE(r.error.find("QL.TAG is unchanged"), std::string::npos) << r.error;
+      EXPECT_EQ(r.error.find("now holds"), std::string::npos) << r.error;
+      EXPECT_EQ(Bytes(path), "old");
+      EXPECT_EQ(Bytes(t.Path("QL.BAG")), "older");
+      EXPECT_EQ(EntriesIn(t.Dir()), 2u);
+    }
+  }
+  EXPECT_EQ(failures, 8);  // open, write, fsync, close, two links, two renames
+}
+
+TEST(ReplaceFileSafely, AReadOnlyFileIsNeverReplaced) {
+  TempDir t;
+  std::string path = t.Write("QL30.CFG", "settings");
+  chmod(path.c_str(), 0444);
+  FileResult r = ReplaceFileSafely(path, "changed");
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.err, kErrReadOnly);
+  EXPECT_EQ(r.error, "Cannot write " + path + ": read-only file - QL30.CFG is unchanged");
+  EXPECT_EQ(Bytes(path), "settings");
+}
+
+TEST(CreateFileSafely, NeverReplacesAnythingAndKeepsTheModeItIsGiven) {
+  TempDir t;
+  std::string like = t.Write("QL.TAG", "x");
+  chmod(like.c_str(), 0600);
+  ASSERT_TRUE(CreateFileSafely(t.Path("COPY"), "first", like));
+  FileResult again = CreateFileSafely(t.Path("COPY"), "second");
+  EXPECT_FALSE(again);
+  EXPECT_EQ(again.err, EEXIST);
+  EXPECT_EQ(Bytes(t.Path("COPY")), "first");
+  struct stat st {};
+  stat(t.Path("COPY").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(EntriesIn(t.Dir()), 2u);
+}
+
+TEST(MoveToBackup, TheFileTakesTheBackupsPlaceOrNothingChanges) {
+  TempDir t;
+  std::string path = t.Write("QL.TAG", "current");
+  t.Write("QL.BAG", "older");
+  ASSERT_TRUE(MoveToBackup(path, TagBackupName));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(Bytes(t.Path("QL.BAG")), "current");
+
+  // A backup that cannot be replaced, or a rename the disk refuses: the
+  // real reason, and the file and backup as they were.
+  t.Write("A.TAG", "a");
+  t.Mkdir("A.BAG");
+  FileResult r = MoveToBackup(t.Path("A.TAG"), TagBackupName);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.err, EISDIR);
+  EXPECT_EQ(Bytes(t.Path("A.TAG")), "a");
+  {
+    InjectedFault fault("rename", EIO);
+    r = MoveToBackup(path = t.Write("QL.TAG", "newest"), TagBackupName);
+  }
+  EXPECT_EQ(r.err, EIO);
+  EXPECT_EQ(Bytes(path), "newest");
+  EXPECT_EQ(Bytes(t.Path("QL.BAG")), "current");
 }
 
 }  // namespace

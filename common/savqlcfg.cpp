@@ -94,13 +94,20 @@ void WriteConfigImage(const std::string& path, const ConfigImage& image) {
   if (!r) throw FatalError(r.error);
 }
 
-void SaveConfig(const std::string& path, ConfigImage& image, const ConfigRecord& record,
-                bool egaFlag, bool vgaFlag) {
+FileResult TrySaveConfig(const std::string& path, ConfigImage& image, const ConfigRecord& record,
+                         bool egaFlag, bool vgaFlag) {
   StoreConfigRecord(image, record, egaFlag, vgaFlag);
   // The new file is complete on disk before the old one becomes QL30.BAK,
   // so QL30.CFG holds whole settings, old or new, at every moment.
-  FileResult r = ReplaceFileSafely(ResolvePath(path), Bytes(image), ConfigBackupName);
+  return ReplaceFileSafely(ResolvePath(path), Bytes(image), ConfigBackupName);
+}
+
+void SaveConfig(const std::string& path, ConfigImage& image, const ConfigRecord& record,
+                bool egaFlag, bool vgaFlag) {
+  FileResult r = TrySaveConfig(path, image, record, egaFlag, vgaFlag);
   if (!r) throw FatalError(r.error);
 }
+
+std::string ConfigImageBytes(const ConfigImage& image) { return std::string(Bytes(image)); }
 
 }  // namespace ql3

@@ -186,6 +186,11 @@ bool IsReadOnly(const std::string& name) {
   return access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
 }
 
+bool IsDirectory(const std::string& name) {
+  struct stat st {};
+  return !name.empty() && stat(ResolvePath(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool DeleteFile(const std::string& name) { return unlink(ResolvePath(name).c_str()) == 0; }
 
 bool RenameFile(const std::string& from, const std::string& to) {

@@ -44,6 +44,10 @@ long FileLength(const std::string& name);
 bool Exists(const std::string& pattern);
 // Whether the file may not be written by the user (false when missing).
 bool IsReadOnly(const std::string& name);
+// Whether the data file can be opened for reading (false when missing).
+bool IsReadable(const std::string& name);
+// Whether the name is a directory (links followed).
+bool IsDirectory(const std::string& name);
 bool DeleteFile(const std::string& name);
 // Renames or moves `from` to `to`; refused (false) when `to` is another
 // existing file, as the programs delete a backup before renaming onto it.
@@ -75,6 +79,11 @@ void AppendToFile(const std::string& name, const std::string& bytes);
 // Opens a data file: a directory, FIFO or device is refused (-1, errno
 // EISDIR or kErrNotAFile) without ever waiting on it. `flags` as for open.
 int OpenDataFile(const std::string& path, int flags, mode_t mode = 0);
+// For tests of files that cannot be opened (which a privileged user can
+// always open): asked before each OpenDataFile; a non-zero errno it
+// returns makes that open fail with it.
+using OpenFaultHook = int (*)(const std::string& path, int flags);
+void SetOpenFaultHook(OpenFaultHook hook);
 // Writes all of `bytes` to an open descriptor, from byte `offset` (0-based)
 // or at the current position when it is negative; false with errno set
 // when the host refuses (a full disk gives ENOSPC).

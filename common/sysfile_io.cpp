@@ -31,9 +31,19 @@ bool ReadSome(int fd, std::string& out, size_t count, off_t offset) {
   return true;
 }
 
+OpenFaultHook gOpenFault = nullptr;
+
 }  // namespace
 
+void SetOpenFaultHook(OpenFaultHook hook) { gOpenFault = hook; }
+
 int OpenDataFile(const std::string& path, int flags, mode_t mode) {
+  if (gOpenFault != nullptr) {
+    if (int err = gOpenFault(path, flags)) {
+      errno = err;
+      return -1;
+    }
+  }
   int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
   if (fd < 0) return -1;
   struct stat st {};
@@ -61,6 +71,11 @@ bool WriteAllBytes(int fd, std::string_view bytes, long offset) {
     done += static_cast<size_t>(n);
   }
   return true;
+}
+
+bool IsReadable(const std::string& name) {
+  UniqueFd f(OpenDataFile(ResolvePath(name), O_RDONLY));
+  return f.fd >= 0;
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& name) {

@@ -73,8 +73,11 @@ std::vector<std::string> TaglinesOf(int count, const std::function<std::string(i
 }
 
 FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLine, bool hasTitle,
-                            std::span<const std::string> records, std::string_view lineEnd) {
-  return ReplaceFileSafely(RecoveryCopyName(path), TagFileText(titleLine, hasTitle, records, lineEnd));
+                            std::span<const std::string> records, std::string_view lineEnd,
+                            std::string* keptAt) {
+  KeptCopy kept = KeepRecoveryCopy(path, TagFileText(titleLine, hasTitle, records, lineEnd));
+  if (keptAt != nullptr) *keptAt = kept.path;
+  return kept.result;
 }
 
 }  // namespace ql3

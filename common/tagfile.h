@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "recovery.h"
 #include "safefile.h"
 
 namespace ql3 {
@@ -45,15 +46,12 @@ std::string TagFileText(const std::string& titleLine, bool hasTitle,
 // each: what a save or a recovery copy writes.
 std::vector<std::string> TaglinesOf(int count, const std::function<std::string(int)>& tagline);
 
-// The recovery copy of a tag file: where the taglines go that were not
-// saved when the run was ended from outside. Beside the file, never over it.
-inline constexpr char kRecoverySuffix[] = ".unsaved";
-inline std::string RecoveryCopyName(const std::string& path) { return path + kRecoverySuffix; }
-
-// Writes the recovery copy of the tag file at `path` (RecoveryCopyName),
-// in the same form as SaveTagFile; the tag file itself is not touched.
+// Writes a new recovery copy of the tag file at `path` (recovery.h), in
+// the same form as SaveTagFile; the tag file itself is not touched, and
+// no older copy is written over. `keptAt`, when given, gets the copy's path.
 FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLine, bool hasTitle,
-                            std::span<const std::string> records, std::string_view lineEnd = "\r\n");
+                            std::span<const std::string> records, std::string_view lineEnd = "\r\n",
+                            std::string* keptAt = nullptr);
 
 // Saves a tag file: the file at `path` (the name it was read under) is
 // replaced safely by TagFileText, and its previous version becomes the

@@ -32,7 +32,11 @@ TagFileListing ListTagFiles(const std::string& dir, size_t maxEntries, size_t ti
   for (const std::string& name : names) {
     const std::string path = dir + name;
     std::string line;
-    if (FileLength(path) <= 0 || !ReadFirstLine(path, line)) continue;
+    if (FileLength(path) <= 0) continue;
+    if (!ReadFirstLine(path, line)) {
+      listing.unreadable.push_back(name);
+      continue;
+    }
     if (listing.entries.size() >= maxEntries) {
       listing.cut = true;
       break;
@@ -48,6 +52,13 @@ TagFileListing ListTagFiles(const std::string& dir, size_t maxEntries, size_t ti
     listing.entries.push_back(std::move(e));
   }
   return listing;
+}
+
+std::string UnreadableNotice(const TagFileListing& listing) {
+  if (listing.unreadable.empty()) return "";
+  const size_t more = listing.unreadable.size() - 1;
+  return " Cannot read " + listing.unreadable.front() +
+         (more > 0 ? " and " + std::to_string(more) + " more" : std::string()) + " ";
 }
 
 void SortByHotCharacter(std::vector<TagFileEntry>& entries) {

@@ -26,15 +26,22 @@ struct TagFileListing {
   std::vector<TagFileEntry> entries;
   int filesFound = 0;  // tag files in the directory, empty ones included
   bool cut = false;    // more files than the list holds: the rest are left out
+  std::vector<std::string> unreadable;  // left out because they cannot be read
 };
 
 // Lists "*.TAG" of `dir` (ending in "/"). A file with "%" in its first line
 // gets that line as its title and the character after the first "%",
 // upper-cased, as its hot character. Empty files, and files that cannot be
-// read (gone since the directory was read, a FIFO, a device), are left out.
+// read (gone since the directory was read, a FIFO, a device), are left out;
+// those of the last kind that are there are named in `unreadable`.
 // At most `maxEntries` entries, in directory order; not sorted.
 TagFileListing ListTagFiles(const std::string& dir, size_t maxEntries, size_t titleWidth,
                             const UntitledRule& untitled);
+
+// What a list that left out unreadable files says: "" when it left out
+// none, " Cannot read NAME " for one, " Cannot read NAME and 2 more " for
+// more. A file that cannot be read is never shown as an empty one.
+std::string UnreadableNotice(const TagFileListing& listing);
 
 // Sorts by hot character, unsigned; entries with the same one keep their order.
 void SortByHotCharacter(std::vector<TagFileEntry>& entries);

@@ -146,11 +146,15 @@ void ChangeTest(ColourEdit& e) {
   DrawAll(e);
 }
 
+void Focus(ColourEdit& e, int area);
+
+// Work on another set begins at its first item, with the focus on the list.
 void ChangeSet(ColourEdit& e, int set) {
   ChangeTest(e);
   if (set > kColourSetCount) set = 1;
   if (set < 1) set = kColourSetCount;
   StartSet(e, set, 1);
+  Focus(e, kItemsArea);
 }
 
 void SetColour(ColourEdit& e, int area, int colour) {

@@ -28,8 +28,10 @@ void DrawFauxQL(Console& con, const ConfigRecord& cfg, int set,
   const auto& c = cfg.Colors[size_t(set)];
   auto col = [&](int item) { return c[size_t(item)] & 0xFF; };
   const int frame = style[kFrameStyle];
-  // Window frame and the inside the list does not cover.
+  // Window frame and the inside the list does not cover. 255 is a colour
+  // here like any other, not the fill's "keep the attributes".
   con.FillBox(7, 46, 20, 73, col(1));
+  con.PaintBox(7, 46, 20, 73, col(1));
   // Menu bar.
   con.WriteText(6, 46, kMenu, col(2));
   for (int hc : kHotCols) con.WriteChar(6, hc, uint8_t(kMenu[hc - 46]), col(3));

@@ -25,6 +25,23 @@ const std::vector<Zone>& BottomLine() {
   return z;
 }
 
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Files that share a title are listed under their own names, so that each
+// can be told from the others: the title cut to make room for "(NAME)".
+void NameRepeatedTitles(std::vector<GalleryEntry>& gallery) {
+  std::vector<std::string> titles;
+  for (const GalleryEntry& e : gallery) titles.push_back(e.title);
+  for (GalleryEntry& e : gallery) {
+    if (std::count(titles.begin(), titles.end(), e.title) < 2) continue;
+    std::string name = " (" + BaseName(e.path) + ")";
+    if (name.size() > kTitleWidth) name = name.substr(0, kTitleWidth);
+    std::string title = TrimRight(e.title);
+    title = title.substr(0, std::min(title.size(), kTitleWidth - name.size()));
+    e.title = PadTo(title + name, kTitleWidth);
+  }
+}
+
 void ReadList(CfgProgram& p) {
   CrayolaMemory& m = p.crayola;
   m.galleryRead = true;
@@ -34,6 +51,7 @@ void ReadList(CfgProgram& p) {
     auto head = ReadBytesAt(path, 1, kTitleWidth);
     m.gallery.push_back({path, PadTo(head ? *head : std::string(), kTitleWidth)});
   }
+  NameRepeatedTitles(m.gallery);
 }
 
 struct GalleryView {
@@ -96,6 +114,8 @@ bool Load(GalleryView& g) {
   auto bytes = FileLength(path) == long(kGalleryBytes) ? ReadFileBytes(path) : std::nullopt;
   if (!bytes || bytes->size() != kGalleryBytes) {
     p.con.TimedTone(1200, 15);
+    // The tone alone says nothing with the sound off: the notice names the file.
+    Notice(p.con, BaseName(path) + " is not a gallery file.  Press any key...", p.ui.bottom);
     return false;
   }
   auto at = [&](size_t i) { return int16_t(uint8_t((*bytes)[i])); };

@@ -37,8 +37,8 @@ void MainMenu(CfgProgram& p) {
     switch (choice) {
       case kMenuEsc:
       case kMenuFarewell:
-        SaveConfig(p.files.cfg, p.image, p.cfg, p.display.egaClass || p.display.vgaClass, p.display.vgaClass);
-        return;
+        if (SaveSettings(p)) return;
+        break;
       case kMenuLogo:
         NextLogo(p);
         break;

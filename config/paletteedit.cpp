@@ -137,10 +137,19 @@ void HeldStep(PaletteEdit& s, int d) {
     con.HeldState(buttons, row, col);
     return (buttons & 1) != 0;
   };
-  while (held()) {
-    con.PauseMs(delay);
+  // Steps come every `delay` milliseconds on the clock, however long each
+  // one takes to draw; the button is looked at once a step, after the
+  // wait, so no look waits for a timer tick.
+  const uint64_t every = uint64_t(delay) * 1000;
+  uint64_t next = con.ClockMicros();
+  if (!held()) return;
+  for (;;) {
+    next += every;
+    con.WaitUntil(next);
     if (!held()) break;
     StepControl(s, d, con.Shift().shift);
+    uint64_t now = con.ClockMicros();
+    if (now > next + every) next = now - every;  // no burst of steps after a stall
   }
 }
 

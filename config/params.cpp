@@ -70,8 +70,18 @@ std::string CleanDirectory(std::string d) {
   return d;
 }
 
+int Move(int focus, int k);
+
+// Whether a key the line editor returned takes the focus out of the field:
+// typing on at its end or Backspace at its start does not.
+bool LeavesField(int k) {
+  return k == key::kEnter || k == key::kEsc || k == kMousePrimary || k == kMouseSecondary ||
+         Move(kDirField, k) != kDirField;
+}
+
 // Edits the tag directory until the line editor leaves it for a directory
 // that exists; returns the key that left it (clicks with their cell in rd).
+// The directory is looked for once, when the field is left.
 int EditDirectory(ParamsEdit& e) {
   Console& con = e.p.con;
   for (;;) {
@@ -79,8 +89,10 @@ int EditDirectory(ParamsEdit& e) {
     int length = 0, row = kFieldRow, col = kFieldCol;
     const FieldLook look{kFieldRow, kFieldCol, e.p.ui.accent, e.p.ui.field, 0};
     int exitCode = EditWithWordMotion(con, e.dir, length, look, e.cursorCol, row, col);
+    if (!LeavesField(exitCode)) continue;
     std::string clean = CleanDirectory(e.dir);
-    if (!clean.empty() && Exists(clean)) {
+    // Only a directory will do: the selector finds no tag file in a file.
+    if (!clean.empty() && IsDirectory(clean)) {
       e.dir = PadTo(clean, kTagDirectoryWidth);
       DrawField(e);
       e.p.rd.row = row;

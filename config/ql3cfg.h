@@ -53,6 +53,7 @@ struct CfgProgram {
 
   // ---- main menu ----
   int menuChoice = 1;
+  int exitStatus = 0;  // not 0 when QL30.CFG could not be saved at the end
 
   // ---- editors: what they remember between visits ----
   int paramsFocus = 1;
@@ -70,6 +71,11 @@ CfgOption ParseOption(const std::vector<std::string>& args);
 // the exit status. Start-up failures are printed on the console.
 int RunConfig(Console& con, const std::vector<std::string>& args);
 void MainMenu(CfgProgram& p);
+// Writes QL30.CFG back on leaving; false when the save failed and the
+// user stays in the menu (savesettings.cpp).
+bool SaveSettings(CfgProgram& p);
+// Says at start-up that QL30.CFG is read-only, when it is.
+void WarnReadOnlyConfig(CfgProgram& p);
 // Reads logo `k` into slot 1; false when it cannot be read.
 bool LoadLogo(CfgProgram& p, int k);
 // The next logo (wrapping), remembered in byte 1 of the logo file.

@@ -114,9 +114,10 @@ int RunConfig(Console& con, const std::vector<std::string>& args) {
   p.logoCount = int((FileLength(p.files.lgo) - 1) / long(kScreenPictureBytes));
   p.option = ParseOption(args);
   StartUp(p);
+  WarnReadOnlyConfig(p);
   MainMenu(p);
   End(p);
-  return 0;
+  return p.exitStatus;
 }
 
 }  // namespace ql3

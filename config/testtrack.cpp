@@ -25,6 +25,19 @@ const std::vector<std::string> kTrack{
 
 constexpr int kTop = 10, kLeft = 23, kBottom = 21, kRight = 77;
 constexpr int kFirstRow = 11, kFirstCol = 24, kRows = 10, kLastCol = 76;
+constexpr int kLineWidth = 52;
+
+// The lines as records of 52 characters: the shorter first line must not
+// set the width of them all.
+std::string TrackRecords() {
+  std::string records;
+  for (const std::string& line : kTrack) {
+    std::string r = line.substr(0, kLineWidth);
+    r.resize(kLineWidth, ' ');
+    records += r;
+  }
+  return records;
+}
 
 }  // namespace
 
@@ -38,9 +51,10 @@ void TestTrack(CfgProgram& p) {
   look.highlightAttr = p.ui.barItem;
   look.visibleRows = kRows;
   int current = 1, top = 1, event = int(kTrack.size());
+  const std::string records = TrackRecords();
   for (;;) {
     int row = kFirstRow, col = kFirstCol;
-    LISTPICK(con, st, kTrack, current, top, event, look, row, col);
+    LISTPICK(con, st, kLineWidth, records, current, top, event, look, row, col);
     if (event == kMouseDoubleClick || event == kMouseSecondary || event == key::kEsc) break;
     event = 0;
   }

@@ -128,6 +128,7 @@ void Run(Maint& m, int c) {
 }
 
 void ListPass(Maint& m, int ev) {
+  if (ev == '+') m.shiftHeld = false;  // the Shift that types "+" is not held for marking
   Translated t = TranslateKey(ev, m.shiftHeld, m.ctrlHeld);
   if (t.command == kCmdColourSet) {
     m.setChanged = true;

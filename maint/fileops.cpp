@@ -1,6 +1,5 @@
 // Creating a tag file from a name the user types, and deleting the active
 // window's file so that only its backup remains.
-#include <cerrno>
 #include <vector>
 
 #include "editing.h"
@@ -69,13 +68,12 @@ void DeleteWindowFile(Maint& m) {
     return;
   if (!Ask(m, "Confirm  deletion of " + name + "  Y/[N] ", 'N', kMessageColor)) return;
   Message(m, " Deleting " + name + " ", 24);
-  std::string path = ResolvePath(m.tagDir + name);
-  std::string backup = TagBackupName(path);
-  if (FileLength(backup) >= 0) DeleteFile(backup);
-  // The file only ever moves to its backup name: when that fails it
-  // stays where it was, and so does the window.
-  if (!RenameFile(path, backup)) {
-    MessageWait(m, " " + FileErrorText("back up", name, errno) + " - not deleted ");
+  // The file moves to its backup name in one rename, over the older
+  // backup: a failure or a kill at any point leaves the file and a backup,
+  // and a failure leaves the window as it was.
+  FileResult r = MoveToBackup(ResolvePath(m.tagDir + name), TagBackupName);
+  if (!r) {
+    MessageWait(m, " " + FileErrorText("back up", name, r.err) + " - not deleted ");
     return;
   }
   w.Clear();

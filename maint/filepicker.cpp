@@ -5,6 +5,7 @@
 #include "editing.h"
 #include "maint.h"
 #include "strutil.h"
+#include "sysfile.h"
 #include "tagfile.h"
 #include "tagfilelist.h"
 
@@ -26,6 +27,9 @@ std::vector<TagFileEntry> BuildEntries(Maint& m) {
   if (listing.cut)
     Message(m, " Too many tag files: " + std::to_string(listing.entries.size()) + " of " +
                    std::to_string(listing.filesFound) + " listed ", 36);
+  // A file that cannot be read is left out, but never without a word.
+  std::string unreadable = UnreadableNotice(listing);
+  if (!unreadable.empty()) Message(m, unreadable, 36);
   SortByHotCharacter(listing.entries);
   std::vector<TagFileEntry> out{TagFileEntry{PadTo("[New File]", kTitleWidth), ' ', ""}};
   out.insert(out.end(), listing.entries.begin(), listing.entries.end());
@@ -72,10 +76,18 @@ void ChoosePickerEntry(Maint& m) {
       return;
     }
     name = e.fileName;
+    if (!IsReadable(m.tagDir + name)) {
+      Message(m, " Cannot read " + name + " ", 36);
+      return;
+    }
   }
   m.mode = MaintMode::kList;
   m.active = m.loadTarget;
-  if (m.Active().loaded && m.Active().changed) AskSave(m, m.active);
+  // A changed window whose save fails stays as it is, for another save.
+  if (m.Active().loaded && m.Active().changed && !AskSave(m, m.active)) {
+    ClosePicker(m);
+    return;
+  }
   LoadIntoWindow(m, m.active, name);
 }
 

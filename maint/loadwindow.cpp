@@ -4,6 +4,7 @@
 #include "maint.h"
 #include "strutil.h"
 #include "sysfile.h"
+#include "recovery.h"
 #include "tagfile.h"
 
 namespace ql3 {
@@ -28,6 +29,12 @@ void Drain(LineReader& reader) {
 }  // namespace
 
 bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
+  // A file that cannot be read is never shown as an empty one.
+  if (!IsReadable(m.tagDir + name)) {
+    MessageWait(m, " Cannot read " + name + " ");
+    if (!m.win[size_t(window)].loaded) OpenFilePicker(m, window);
+    return true;
+  }
   m.active = window;
   TagWindow& w = m.Active();
   w.positioned = false;
@@ -79,8 +86,8 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   m.view.current = m.view.top = 1;
   m.lastPct = -1;
   DrawScreen(m);
-  if (FileLength(RecoveryCopyName(path)) >= 0)
-    Message(m, " Unsaved edits were kept in " + name + kRecoverySuffix + " ", 36);
+  std::string kept = RecoveryNotice(path, name + kRecoverySuffix);
+  if (!kept.empty()) Message(m, kept, 36);
   return true;
 }
 

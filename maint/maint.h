@@ -51,6 +51,7 @@ struct Maint {
   bool ended = false;   // the program has ended; the loop stops
   bool fatal = false;   // it ended through FatalExit
   std::string fatalText;
+  std::string settingsNotKept;  // why QL30.CFG could not be written at the end
 
   // ---- the windows ----
   std::array<TagWindow, 3> win;  // [1] and [2]
@@ -139,8 +140,14 @@ void ChoosePickerEntry(Maint& m);
 // ---- loading and saving (loadwindow.cpp, savewindow.cpp) ----
 // False when the file was refused and the program is ending.
 bool LoadIntoWindow(Maint& m, int window, const std::string& name);
-void SaveWindowFile(Maint& m, int window);
-void AskSave(Maint& m, int window);
+// False when the save failed: the window stays changed, the user was told.
+bool SaveWindowFile(Maint& m, int window);
+// Offers to save a changed window; false only when the save failed.
+bool AskSave(Maint& m, int window);
+// After a failed save at the end: the window's taglines go to a new
+// recovery copy, when the user agrees (or without asking); false when the
+// user stays or the copy could not be written either.
+bool KeepUnsavedWindow(Maint& m, int window, bool ask);
 // Writes the recovery copies of changed windows at a forced end.
 void KeepUnsavedWindows(Maint& m);
 

@@ -25,18 +25,21 @@ int MaintMain(int argc, char** argv) {
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), kUsage.options);
   if (auto status = AnswerStandardOptions(line, kUsage)) return *status;
   const std::vector<std::string>& args = line.rest;
-  std::string fatal;
+  std::string fatal, settings;
   int status = 0;
   try {
     Console con(std::make_unique<TerminalBackend>());
     Maint m(con);
     status = RunMaintenance(m, args);
     fatal = m.fatalText;
+    settings = m.settingsNotKept;
   } catch (const FatalError& e) {
     // The console is gone by now, so the terminal is back in its own mode.
     std::fprintf(stderr, "ql3maint: %s\n", e.what());
     return 2;
   }
+  if (!settings.empty())
+    std::fprintf(stderr, "ql3maint: settings not kept: %s\n", settings.c_str());
   // The printed lines went with the program's screen: say it again here.
   if (status != 0 && !fatal.empty())
     std::fprintf(stderr, "ql3maint: %s\n%s\n", fatal.c_str(), kTerminatedLine);

@@ -17,7 +17,7 @@ std::vector<std::string> TaglinesOf(const TagWindow& w) {
 
 }  // namespace
 
-void SaveWindowFile(Maint& m, int window) {
+bool SaveWindowFile(Maint& m, int window) {
   TagWindow& w = m.win[size_t(window)];
   Message(m, " Saving " + w.fileName + " ", 24);
   std::vector<std::string> out = TaglinesOf(w);
@@ -27,9 +27,10 @@ void SaveWindowFile(Maint& m, int window) {
   if (!r) {
     MessageWait(m, " Cannot save " + w.fileName + ": " + r.Reason() + " - " + w.fileName +
                        " is unchanged ");
-    return;
+    return false;
   }
   w.changed = false;
+  return true;
 }
 
 // The run is ended from outside (a signal, the terminal gone): each
@@ -43,11 +44,33 @@ void KeepUnsavedWindows(Maint& m) {
   }
 }
 
-void AskSave(Maint& m, int window) {
+bool AskSave(Maint& m, int window) {
   TagWindow& w = m.win[size_t(window)];
-  if (!w.loaded || !w.changed) return;
-  if (Ask(m, " " + w.fileName + " has changed.  Save it now [Y]/N? ", 'Y', kPromptColor))
-    SaveWindowFile(m, window);
+  if (!w.loaded || !w.changed) return true;
+  if (!Ask(m, " " + w.fileName + " has changed.  Save it now [Y]/N? ", 'Y', kPromptColor))
+    return true;
+  return SaveWindowFile(m, window);
+}
+
+bool KeepUnsavedWindow(Maint& m, int window, bool ask) {
+  TagWindow& w = m.win[size_t(window)];
+  if (ask && !Ask(m, " Keep the edits in a copy and quit Y/[N]? ", 'N', kPromptColor)) return false;
+  std::string at;
+  FileResult r = SaveRecoveryCopy(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true,
+                                  TaglinesOf(w), w.lineEnd, &at);
+  if (!r) {
+    MessageWait(m, " Edits not kept (" + r.Reason() + ") ");
+    return false;
+  }
+  w.changed = false;
+  // A copy beside the file is named when the file is next opened; one
+  // kept elsewhere is named now.
+  const std::string file = ResolvePath(m.tagDir + w.fileName);
+  if (at.compare(0, file.size(), file) == 0)
+    Message(m, " Edits kept in " + at.substr(at.find_last_of('/') + 1) + " ", 36);
+  else
+    MessageWait(m, " Edits kept in " + at + " ");
+  return true;
 }
 
 }  // namespace ql3

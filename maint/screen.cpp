@@ -82,7 +82,9 @@ void PickList(Maint& m, int& countEvent, int& row, int& col) {
                           countEvent, picker ? '%' : 0, m.Param(kWrapLists) != 0, row, col);
 }
 
+// The list as it is now: the picker would draw as many rows as it drew last.
 void DrawList(Maint& m) {
+  m.picker.count = m.Count();
   int ev = kPickDisplayOnly, row = 0, col = 0;
   PickList(m, ev, row, col);
 }

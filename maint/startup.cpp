@@ -47,10 +47,10 @@ bool FindTagDirectory(Maint& m) {
 }
 
 // Step 16: the picker when there is a choice; otherwise the one tag file,
-// whatever its name.
+// whatever its name, unless it cannot be read (the picker then says so).
 void FirstFile(Maint& m) {
   std::vector<std::string> names = ListMatches(m.tagDir + "*.TAG");
-  if (names.size() > 1)
+  if (names.size() > 1 || !IsReadable(m.tagDir + names.front()))
     OpenFilePicker(m, 1);
   else
     LoadIntoWindow(m, 1, names.front());

@@ -36,6 +36,8 @@ std::vector<TagFileEntry> BuildList(Selector& s) {
                 std::to_string(listing.filesFound) + " listed ",
             36);
   }
+  std::string unreadable = UnreadableNotice(listing);
+  if (!unreadable.empty()) Message(s, unreadable, 36);
   SortByHotCharacter(listing.entries);
   return std::move(listing.entries);
 }
@@ -49,7 +51,8 @@ void ChooseTagFile(Selector& s) {
 void ShowTagFileList(Selector& s) {
   if (s.mode == BrowseMode::kFileList) return;
   RestoreCoveredTag(s);
-  SaveTagFileIfChanged(s);
+  // A failed save keeps the file open with its edits.
+  if (!SaveTagFileIfChanged(s)) return;
   // The list and a search window never share the table.
   CloseSearchWindow(s);
   FileList& list = s.fileList;

@@ -80,6 +80,8 @@ int SelectorMain(int argc, char** argv) {
     return run.toStdout ? ExitStatus(RunEnd::kFatal) : kExitSystemError;
   }
   ReportStop();
+  if (!run.settingsNotKept.empty())
+    std::fprintf(stderr, "ql3: settings not kept: %s\n", run.settingsNotKept.c_str());
   if (!run.toStdout) return status;
   RunEnd end = !run.started ? RunEnd::kFatal : run.delivered ? RunEnd::kPick : RunEnd::kNoPick;
   if (end == RunEnd::kPick) PrintPick(run.text, line.Has("cp437"));

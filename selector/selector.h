@@ -206,6 +206,7 @@ struct SelectorRun {
   bool started = false;    // start-up got through to the browse screen
   bool delivered = false;  // a tagline was handed over
   std::string text;        // it, macros filled in, trailing blanks removed
+  std::string settingsNotKept;  // why QL30.CFG could not be written back; empty when it was
 };
 // Runs the selector on `con` with the command-line arguments (program name
 // excluded). Returns the exit status.
@@ -213,7 +214,9 @@ int RunSelector(Console& con, const std::vector<std::string>& args);
 // The same, telling the caller how the run went (and taking the pick for
 // standard output when `run.toStdout` is set).
 int RunSelectorWith(Console& con, const std::vector<std::string>& args, SelectorRun& run);
-void Shutdown(Selector& s);
+// Ends the run: the save offer, the screen given back. False when a save
+// failed and the user stays; the browse screen is then shown again.
+bool Shutdown(Selector& s);
 // Table sizing from the free memory: capacity and limit.
 void SizeTable(long freeBytes, int& capacity, int& limit);
 // The main-menu spacing for a screen height.
@@ -225,7 +228,12 @@ void MessageWait(Selector& s, const std::string& text);
 
 // ---- tag files (tagtable.cpp) ----
 void LoadTagFile(Selector& s);
-void SaveTagFileIfChanged(Selector& s);
+// Offers to save a changed file; false when the save failed (the edits
+// stay, unsaved, and the user was told).
+bool SaveTagFileIfChanged(Selector& s);
+// After a failed save at the end of the run: asks whether to quit with the
+// edits kept in a recovery copy; false when the run goes on instead.
+bool LeaveAfterFailedSave(Selector& s);
 // When the run is ended from outside with unsaved changes, they are kept
 // in the tag file's recovery copy (the file itself stays as it was).
 void KeepUnsavedTags(Selector& s);

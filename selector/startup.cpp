@@ -55,9 +55,14 @@ void WatchStolenTags(Selector& s) {
   s.start.highlightLast = true;
 }
 
-std::string BaseFilePath(const Selector& s, const FixedText<kFileBaseNameWidth>& name,
-                         const char* ext) {
-  return s.tagDir + name.Trimmed() + ext;
+// A name that is a path is refused: no file of it is ever read.
+std::string BaseFilePath(Selector& s, const FixedText<kFileBaseNameWidth>& name, const char* ext) {
+  const std::string base = name.Trimmed();
+  if (!IsPlainFileName(base)) {
+    Message(s, RefusedNameText(base + ext, "not used"), 36);
+    return "";
+  }
+  return s.tagDir + base + ext;
 }
 
 // Start-up steps 2 to 22; false when a fatal stop ended the run.
@@ -91,7 +96,7 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   if (!dosProblem.empty()) Message(s, " QL3_DOSMEM not usable (" + dosProblem + ") - reply file used ", 36);
 
   if (CountMatches(s.tagDir + "*.TAG") == 0) {
-    FatalStop(s, " No tag tiles found ", true);
+    FatalStop(s, " No tag files found ", true);
     return false;
   }
   BuildRowChoices(s.con, s.display);
@@ -135,21 +140,23 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   return true;
 }
 
-void WriteBack(Selector& s) {
-  const std::string& path = s.start.home.configPath;
+// The settings the run changed go back into QL30.CFG in one safe write.
+FileResult WriteBack(Selector& s) {
+  ConfigUpdate u;
   if (s.configChanges.soundSwitches) {
-    UpdateSoundEffects(path, s.soundOn);
-    UpdateTunePlayer(path, s.tuneOn);
+    u.SoundEffects(s.soundOn);
+    u.TunePlayer(s.tuneOn);
   }
-  if (s.cs.set != s.start.set) UpdateSelectorSet(path, s.cs.set);
+  if (s.cs.set != s.start.set) u.SelectorSet(s.cs.set);
   // A name longer than the field is used for the run but not recorded.
   if (s.configChanges.lastTagFile && FitsConfigField(s.tags.fileName, kLastTagFileWidth))
-    UpdateLastTagFile(path, s.tags.fileName);
-  if (s.configChanges.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
-  if (s.configChanges.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
-  if (s.configChanges.rows && AdapterRows(s.display, s.rows)) UpdateSelectorRows(path, s.rows);
-  if (s.configChanges.frameFile) UpdateFrameFileName(path, s.cfg.FrameFileName.Trimmed());
-  if (s.configChanges.tuneFile) UpdateTuneFileName(path, s.cfg.TuneFileName.Trimmed());
+    u.LastTagFile(s.tags.fileName);
+  if (s.configChanges.lastTagline) u.LastTagline(s.cfg.LastTagline.Text());
+  if (s.configChanges.stolenSize) u.StolenTagsSize(s.cfg.StolenTagsSize);
+  if (s.configChanges.rows && AdapterRows(s.display, s.rows)) u.SelectorRows(s.rows);
+  if (s.configChanges.frameFile) u.FrameFileName(s.cfg.FrameFileName.Trimmed());
+  if (s.configChanges.tuneFile) u.TuneFileName(s.cfg.TuneFileName.Trimmed());
+  return u.WriteTo(s.start.home.configPath);
 }
 
 }  // namespace
@@ -179,17 +186,24 @@ void MessageWait(Selector& s, const std::string& text) {
   TagListScreen(s).MessageWait(s.con, s.msg, text);
 }
 
-void Shutdown(Selector& s) {
+bool Shutdown(Selector& s) {
   s.quitting = true;
   if (s.soundOn) ClosingSound(s.con);
   const TransformState& t = s.transform;
   if (t.handed && t.handedIndex >= 1 && t.handedIndex <= s.tags.count)
     s.tags.SetRecord(t.handedIndex, t.handedOriginal);
   RestoreCoveredTag(s);
-  SaveTagFileIfChanged(s);
+  // A failed save never ends the run with the edits unkept: the user
+  // leaves with a recovery copy or stays to try again.
+  if (!SaveTagFileIfChanged(s) && !LeaveAfterFailedSave(s)) {
+    s.quitting = s.delivered = false;
+    s.transform.handed = false;
+    DrawBrowseScreen(s);
+    return false;
+  }
   bool blinkingOff = s.start.options.hib || s.con.ColourScreen();
   RestoreDisplay(s.con, s.display, blinkingOff);
-  WriteBack(s);
+  return true;
 }
 
 int RunSelector(Console& con, const std::vector<std::string>& args) {
@@ -209,10 +223,16 @@ int RunSelectorWith(Console& con, const std::vector<std::string>& args, Selector
   ApplyColourSet(s, s.cs.set);
   DrawBrowseScreen(s);
   ApplyDacColours(s);
-  CommandLoop(s);
-  Shutdown(s);
-  run.delivered = s.delivered;
-  run.text = s.delivered ? TrimRight(s.handedText) : std::string();
+  do {
+    CommandLoop(s);
+  } while (!Shutdown(s));
+  // What the user came for is delivered even when the settings cannot be
+  // written: the failure is only reported.
+  FileResult kept = WriteBack(s);
+  if (!kept) run.settingsNotKept = kept.error;
+  // A pick handed over before the user went back to the list still stands.
+  run.delivered = !s.handedText.empty();
+  run.text = run.delivered ? TrimRight(s.handedText) : std::string();
   return kExitNormal;
 }
 

@@ -2,10 +2,12 @@
 #include <algorithm>
 
 #include "bufinxx.h"
+#include "cfgnames.h"
 #include "fatal.h"
 #include "selector.h"
 #include "strutil.h"
 #include "sysfile.h"
+#include "recovery.h"
 #include "tagfile.h"
 
 namespace ql3 {
@@ -29,8 +31,11 @@ std::string Shown(const std::string& name) {
 // A tag file named in the configuration may be gone; then the first tag
 // file of the directory is taken, so the selector never shows a file that
 // does not exist and never creates one on a save. The user is told once.
+// A name that is a path is never opened: the first tag file is taken
+// instead, as for a name that is gone.
 void PickExistingFile(Selector& s) {
-  if (FileLength(ResolvePath(s.tagDir + s.tags.fileName)) >= 0) return;
+  const bool plain = IsPlainFileName(s.tags.fileName);
+  if (plain && FileLength(ResolvePath(s.tagDir + s.tags.fileName)) >= 0) return;
   const std::string gone = s.tags.fileName;
   std::vector<std::string> names = ListMatches(s.tagDir + "*.TAG");
   std::string pick = names.empty() ? std::string() : names.front();
@@ -40,10 +45,14 @@ void PickExistingFile(Selector& s) {
       break;
     }
   }
-  if (pick.empty()) return;
+  if (pick.empty() && plain) return;
   s.tags.fileName = pick;
   s.configChanges.lastTagFile = true;
   if (gone.empty()) return;
+  if (!plain) {
+    Message(s, RefusedNameText(gone, Shown(pick) + " opened"), 36);
+    return;
+  }
   // A directory, FIFO or device of that name is never opened.
   const char* why = Exists(s.tagDir + gone) ? " is not a tag file - " : " not found - ";
   Message(s, " " + Shown(gone) + why + Shown(pick) + " opened ", 36);
@@ -142,9 +151,8 @@ void LoadTagFile(Selector& s) {
     }
   }
 
-  if (FileLength(RecoveryCopyName(t.path)) >= 0) {
-    Message(s, " Unsaved edits were kept in " + Shown(t.fileName + kRecoverySuffix) + " ", 36);
-  }
+  std::string kept = RecoveryNotice(t.path, Shown(t.fileName + kRecoverySuffix));
+  if (!kept.empty()) Message(s, kept, 36);
 
   s.current = 1;
   s.top = 1;
@@ -182,9 +190,9 @@ void KeepUnsavedTags(Selector& s) {
   SaveRecoveryCopy(t.path, t.firstLine, !t.untitled, TaglinesOf(t), t.lineEnd);
 }
 
-void SaveTagFileIfChanged(Selector& s) {
+bool SaveTagFileIfChanged(Selector& s) {
   TagTable& t = s.tags;
-  if (!t.edited && !t.deleted) return;
+  if (!t.edited && !t.deleted) return true;
   RestoreCoveredTag(s);
   CloseSearchWindow(s);
   char answer = AskChoice(s.con, " Tagfile has changed.  Save it [Y]/N? ", 24, "YN", 'Y',
@@ -195,10 +203,37 @@ void SaveTagFileIfChanged(Selector& s) {
     // The file that was read, in its own line ends; its old version
     // becomes the .BAG only once the new one is safely on disk.
     FileResult r = SaveTagFile(t.path, t.firstLine, !t.untitled, out, t.lineEnd);
-    if (!r) MessageWait(s, " Not saved (" + r.Reason() + ") - " + Shown(t.fileName) + " is unchanged ");
+    if (!r) {
+      // The edits stay in the table, still unsaved, for another try.
+      MessageWait(s, " Not saved (" + r.Reason() + ") - " + Shown(t.fileName) + " is unchanged ");
+      return false;
+    }
   }
   t.edited = t.deleted = false;
   t.fileListStale = true;
+  return true;
+}
+
+bool LeaveAfterFailedSave(Selector& s) {
+  TagTable& t = s.tags;
+  const std::string question = " Keep the edits in a copy and quit Y/[N]? ";
+  char answer = AskChoice(s.con, question, int(question.find("Y/")) + 1, "YN", 'N', s.con.Cols(),
+                          s.Colour(kPromptColor));
+  if (answer != 'Y') return false;
+  std::string at;
+  FileResult r = SaveRecoveryCopy(t.path, t.firstLine, !t.untitled, TaglinesOf(t), t.lineEnd, &at);
+  if (!r) {
+    MessageWait(s, " Edits not kept (" + r.Reason() + ") ");
+    return false;
+  }
+  t.edited = t.deleted = false;
+  // A copy beside the file is named when the file is next opened; one
+  // kept elsewhere is named now.
+  if (at.compare(0, t.path.size(), t.path) == 0)
+    Message(s, " Edits kept in " + Shown(at.substr(at.find_last_of('/') + 1)) + " ", 36);
+  else
+    MessageWait(s, " Edits kept in " + at + " ");
+  return true;
 }
 
 }  // namespace ql3

@@ -10,6 +10,11 @@ namespace ql3 {
 
 void PlayTune(Selector& s) {
   if (!s.tuneOn || s.tunes.noTuneFiles) return;
+  if (s.tunes.path.empty()) {  // the configured name was refused, and said so
+    s.tuneOn = false;
+    DrawTopLine(s);
+    return;
+  }
   if (FileLength(ResolvePath(s.tunes.path)) < 0) {
     Message(s, " " + s.tunes.path + "  not found.  Wurlitzer OFF. ", 36);
     s.tuneOn = false;

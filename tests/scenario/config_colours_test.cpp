@@ -4,6 +4,7 @@
 
 #include "config_fixture.h"
 #include "gallerysource.h"
+#include "strutil.h"
 
 namespace ql3::testing {
 namespace {
@@ -203,6 +204,67 @@ TEST_F(CfgColours, HeldStepButtonRepeatsUntilReleased) {
   EXPECT_LE(CfgByte(kSet1Dac), 4);
 }
 
+// Ctrl+clicks halve the pause down to 4 ms; held, the button then steps
+// every 4 ms, not once a timer tick.
+TEST_F(CfgColours, HeldStepButtonKeepsAPauseShorterThanATick) {
+  WriteConfig();
+  hb_->Keys("tp");
+  hb_->Wait(10);
+  constexpr ShiftState kCtrlOnly{false, true, false, false};
+  for (int i = 0; i < 5; ++i) {  // 128 ms -> 4 ms, a step each
+    hb_->Press(19, 14, kButtonLeft, kCtrlOnly);
+    hb_->WaitMs(2);
+    hb_->Release(19, 14);
+    hb_->Wait(2);
+  }
+  hb_->Press(19, 14, kButtonLeft);
+  hb_->WaitMs(100);
+  hb_->Release(19, 14);
+  hb_->Key(key::kEnter);
+  hb_->Key(key::kEsc);
+  hb_->Keys("y");
+  hb_->Key(key::kEsc);
+  EXPECT_EQ(Run(), 0);
+  // 5, then one at once and one every 4 ms for 100 ms.
+  EXPECT_GE(CfgByte(kSet1Dac), 28);
+  EXPECT_LE(CfgByte(kSet1Dac), 33);
+}
+
+TEST_F(CfgColours, AnotherSetGivesTheFocusBackToTheItemList) {
+  WriteConfig();
+  const std::string before = ReadRaw("QL30.CFG");
+  hb_->Keys("t");
+  for (int k : {int('+'), int('-'), key::AltLetter('J')}) {
+    hb_->Key(key::kTab);  // the Fg box
+    hb_->Key(k);          // another set
+    hb_->Key(key::kUp);   // the last item, not a colour of item 1
+  }
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(con_->ReadChar(5, 7), 201);  // the item list's double frame
+  EXPECT_NE(con_->ReadChar(5, 31), 201);
+  hb_->Keys("t");
+  hb_->Key(key::kTab);
+  hb_->Keys("+");
+  hb_->Key(key::kUp);
+  hb_->Key(key::kEnter);
+  hb_->Key(key::kEsc);
+  EXPECT_EQ(Run(), 0);
+  const std::string after = ReadRaw("QL30.CFG");
+  for (int set = 1; set <= kColourSetCount; ++set) {
+    const size_t at = size_t(ColourSetPos(set) - 1);
+    EXPECT_EQ(after.substr(at, kColourItemCount), before.substr(at, kColourItemCount)) << set;
+  }
+}
+
+TEST_F(CfgColours, AWindowColourOf255ShowsInThePreview) {
+  cfg_.Colors[1][kWindowColor] = 255;
+  WriteConfig();
+  hb_->Keys("t");
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(con_->ReadAttr(7, 46), 255);
+  EXPECT_EQ(con_->ReadAttr(20, 73), 255);
+}
+
 TEST_F(CfgColours, EgaLevelsComeFromThePaletteBitsAndWrap) {
   WriteConfig();
   hb_->Keys("tp");
@@ -308,12 +370,27 @@ TEST_F(CfgColours, GalleryFilesOfTheWrongLengthChangeNothing) {
     WriteRaw("BADSET7.GAL", GalleryFile(0x4E, kStyles).substr(0, std::min(length, size_t(116))) +
                                 std::string(length > 116 ? length - 116 : 0, 'x'));
     hb_->Keys("tg");
-    hb_->Key(key::kEnter);  // the tone; the gallery closes
+    hb_->Key(key::kEnter);  // the tone and the notice; the gallery closes
+    hb_->Key(key::kEnter);  // past the notice
     hb_->Key(key::kEsc);    // the colour editor
     hb_->Key(key::kEsc);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(ReadRaw("QL30.CFG"), before);
+    // Not a tone alone, inaudible with the sound off: the file is named.
+    EXPECT_TRUE(Showed(25, "BADSET7.GAL is not a gallery file.  Press any key..."));
   }
+}
+
+TEST_F(CfgColours, GalleryFilesOfTheSameTitleAreListedByName) {
+  WriteConfig();
+  WriteRaw("AAASET7.GAL", GalleryFile(0x1E, kStyles));
+  WriteRaw("BBBSET7.GAL", GalleryFile(0x2E, kStyles));
+  WriteRaw("CCCSET7.GAL", PadTo("Other", 30) + GalleryFile(0x3E, kStyles).substr(30));
+  hb_->Keys("tg");
+  EXPECT_EQ(Run(), -1);
+  const std::string rows = RowText(8, 7, 30) + "|" + RowText(9, 7, 30) + "|" + RowText(10, 7, 30);
+  EXPECT_EQ(rows, PadTo("Test Set (AAASET7.GAL)", 30) + "|" + PadTo("Test Set (BBBSET7.GAL)", 30) +
+                      "|" + PadTo("Other", 30));
 }
 
 TEST_F(CfgColours, ManyGalleryFilesScroll) {

@@ -122,6 +122,31 @@ TEST_F(CfgEditors, TagDirectoryMustExistAndLosesTrailingSeparators) {
   EXPECT_EQ(ReadRaw("QL30.CFG").substr(kPosTagDirectory - 1, dir_.size() + 6), dir_ + "/tags ");
 }
 
+// The directory is looked for once, when the field is left: typing on at
+// its end is no leaving, Tab is, and only a directory will do.
+TEST_F(CfgEditors, TheDirectoryIsCheckedOnceWhenTheFieldIsLeft) {
+  WriteConfig();
+  const ShiftState alt{false, false, true, false};
+  hb_->Keys("p");
+  hb_->Key(key::kUp);  // field 13
+  hb_->Key(key::AltLetter('C'), alt);
+  hb_->Keys(std::string(64, 'x'));  // 11 past the field's end
+  hb_->Key(key::kTab);              // leaving: the one message
+  hb_->Key(key::AltLetter('C'), alt);
+  hb_->Keys(dir_ + "/QL30.CFG");    // a file, not a directory
+  hb_->Key(key::kEnter);
+  hb_->Key(key::AltLetter('C'), alt);
+  hb_->Keys(dir_);
+  hb_->Key(key::kTab);  // on to field 1 ...
+  hb_->Key(' ');        // ... whose switch flips
+  hb_->Key(key::kEnter);
+  hb_->Key(key::kEsc);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(hb_->TimesShown("**************** Directory not found ****************", 23), 2);
+  EXPECT_EQ(CfgByte(kSoundEffects), 1 - cfg_.ProgramParams[kSoundEffects]);
+  EXPECT_EQ(ReadRaw("QL30.CFG").substr(kPosTagDirectory - 1, dir_.size() + 1), dir_ + " ");
+}
+
 TEST_F(CfgEditors, RootDirectoryKeepsItsSlash) {
   WriteConfig();
   hb_->Keys("p");
@@ -245,6 +270,9 @@ TEST_F(CfgEditors, TestTrackTakesADoubleClickWithinTheDelay) {
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(RowText(11, 24, 20), "-- Quorlind 3.0  Gra");
   EXPECT_EQ(con_->ReadAttr(13, 30), 112);  // the highlight, still in the track
+  // Every line 52 characters wide, none cut to the first one's length.
+  EXPECT_EQ(RowText(12, 24, 52), "   When active, this area becomes a QL3-like text   ");
+  EXPECT_EQ(RowText(17, 24, 52), "   click delay is too short and you cannot select   ");
 
   hb_->Keys("d");
   hb_->Wait(10);

@@ -126,6 +126,30 @@ TEST_F(MaintEditHome, PromptsSitCentredOnTheBottomRow) {
   }
 }
 
+// While the new row of a short list is edited, the rows it pushed down are
+// all shown, the last one included.
+TEST_F(MaintEditHome, InsertOnAShortListShowsEveryRowWhileEditing) {
+  OneFile({"one", "two", "three"});
+  hb_->Keys("i");
+  EXPECT_EQ(RunMaint(), -1);
+  EXPECT_NE(RowText(5).find("one"), std::string::npos) << RowText(5);
+  EXPECT_NE(RowText(7).find("three"), std::string::npos) << RowText(7);
+}
+
+// "+" needs Shift on a terminal's keyboard; that Shift is not held for
+// marking, so "+" unmarks as Space does, and Shift+Space only marks.
+TEST_F(MaintEditHome, PlusMarksAndUnmarksLikeSpace) {
+  OneFile({"one", "two", "three"});
+  hb_->Key('+', kShift);
+  hb_->Key(key::kUp);
+  hb_->Key('+', kShift);  // unmarks "one"
+  hb_->Key(' ');          // marks "two"
+  hb_->Key(key::kUp);
+  hb_->Key(' ', kShift);  // Shift+Space (Alt+Space on a terminal): "two" stays marked
+  EXPECT_EQ(RunMaint(), -1);
+  EXPECT_EQ(Texts(1), (V{"one", "*two", "three"}));
+}
+
 TEST_F(MaintEditHome, InsertIntoAFullWindowIsRefused) {
   WriteConfig();
   Numbered("A.TAG", "%Apples", "a", 1200);
@@ -362,7 +386,7 @@ TEST_F(MaintEditHome, SavingOrDeletingOnARefusingDiskLosesNothing) {
   EXPECT_TRUE(m_->win[1].changed);
   EXPECT_TRUE(m_->win[1].loaded);
   EXPECT_EQ(TimesShown(" Cannot save A.TAG: Is a directory - A.TAG is unchanged "), 1);
-  EXPECT_EQ(TimesShown(" Cannot back up A.TAG: File exists - not deleted "), 1);
+  EXPECT_EQ(TimesShown(" Cannot back up A.TAG: Is a directory - not deleted "), 1);
   EXPECT_EQ(Entries(), (std::set<std::string>{"A.BAG", "A.TAG", "QL30.CFG"}));  // no scratch file left
 }
 

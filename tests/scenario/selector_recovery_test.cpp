@@ -48,6 +48,24 @@ TEST_F(Recovery, ForcedEndKeepsUnsavedEditsBesideTheFile) {
   }
 }
 
+// A second forced end keeps its own copy beside the first, never over it.
+TEST_F(Recovery, TwoForcedEndsKeepTwoCopies) {
+  StandardHome(2);
+  const std::string file = ReadRaw("QL.TAG");
+  for (const char* text : {"FIRST", "SECOND"}) {
+    hb_->Wait(60);  // the second run first says where the first run's edits are
+    hb_->Key(key::kIns);
+    hb_->Keys(text);
+    hb_->Key(key::kEnter);
+    hb_->Wait(10);
+    hb_->EndRun(SIGTERM);
+    EXPECT_THROW(Run(), FatalError);
+  }
+  EXPECT_EQ(ReadRaw("QL.TAG"), file);
+  EXPECT_EQ(ReadRaw("QL.TAG.unsaved"), "%Test taglines\r\nFIRST\r\nTagline 1\r\nTagline 2\r\n");
+  EXPECT_EQ(ReadRaw("QL.TAG.unsaved.2"), "%Test taglines\r\nSECOND\r\nTagline 1\r\nTagline 2\r\n");
+}
+
 TEST_F(Recovery, OpeningAFileWithARecoveryCopySaysSo) {
   StandardHome(3);
   WriteRaw("QL.TAG.unsaved", "%Test taglines\r\nTagline 1\r\n");

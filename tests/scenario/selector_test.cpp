@@ -271,7 +271,7 @@ TEST_F(Browse, ConfigurationProblemsStopTheRunWithTheirMessage) {
       {"no QL30.CFG", " Critical error - Unable to locate QL30.CFG file ", [] {}, 1},
       {"1525 bytes", " Critical error - Invalid or corrupted QL30.CFG file ",
        [&] { WriteRaw("QL30.CFG", std::string(1525, '\0')); }, 1},
-      {"no tag files", " No tag tiles found ", [&] { WriteConfig(); }, 2},
+      {"no tag files", " No tag files found ", [&] { WriteConfig(); }, 2},
   };
   for (const auto& c : cases) {
     c.prepare();

@@ -3,6 +3,7 @@ the left-handed switch taking effect at once, a palette step in true colour
 and a gallery loaded, a missing picture file."""
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
@@ -101,8 +102,13 @@ def test_missing_picture_file():
         with Tmux(f"QL3={home} {ql3cfg}", cwd=home) as t:
             check(t.wait_dead() == 1, "exit status")
             s = t.screen()
-            check("QL3CFG - " + home + "/QL3CFG.SCR file not found\n" in s, s)
+            check("ql3cfg: QL3CFG - " + home + "/QL3CFG.SCR file not found\n" in s, s)
             check(t.fmt("#{alternate_on}") == "0", "never took the terminal")
+
+
+def test_help_says_how_the_display_option_is_taken():
+    out = subprocess.run([ql3cfg, "--help"], capture_output=True, text=True, check=True).stdout
+    check("Display options (one of them, as the whole line, in any case):" in out, out)
 
 
 if __name__ == "__main__":

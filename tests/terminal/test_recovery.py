@@ -1,6 +1,6 @@
 """ql3 killed with SIGTERM while a tag file has unsaved edits: the terminal
 comes back, the tag file is left as it was, the edits are in its recovery
-copy, and the next run says so."""
+copy, and the next run says so; a second kill keeps a second copy."""
 import os
 import signal
 import sys
@@ -42,6 +42,20 @@ def test_sigterm_keeps_unsaved_edits():
               "the recovery copy lost lines or line ends")
         with Tmux(ql3, cwd=home, env=env) as t:
             t.wait_for(r"Unsaved edits were kept in QL\.TAG\.unsaved")
+            # A second forced end keeps its own copy beside the first.
+            t.keys("Insert")
+            time.sleep(0.3)
+            t.literal("SECOND")
+            t.keys("Enter")
+            t.wait_for(r"SECOND")
+            os.kill(t.pid(), signal.SIGTERM)
+            t.wait_dead()
+        check(read(tags) == before, "the tag file changed")
+        check(b"QQQ" in read(copy) and b"SECOND" not in read(copy),
+              "the first copy was written over")
+        check(b"SECOND" in read(copy + ".2"), "no second copy")
+        with Tmux(ql3, cwd=home, env=env) as t:
+            t.wait_for(r"Unsaved edits were kept in 2 copies: QL\.TAG\.unsaved\*")
 
 
 if __name__ == "__main__":

@@ -88,6 +88,26 @@ def test_statuses_and_output_forms():
         check(cfg[1448:1498].rstrip() == b"Second at the caf\x82", "LastTagline written back")
 
 
+def test_a_read_only_configuration_costs_not_the_pick():
+    """The pick is printed and the status is 0 when QL30.CFG cannot take the
+    settings back; one line on standard error says they were not kept."""
+    with demo_home(build) as home:
+        make_quiet(home)
+        cfg = os.path.join(home, "QL30.CFG")
+        os.chmod(cfg, 0o444)
+        before = open(cfg, "rb").read()
+        with run(home, 'printf "[%s]\\n" "$(ql3 --stdout 2>err.txt)"') as t:
+            t.wait_for(r"Stdout test")
+            t.keys("Down", "Down", "Enter")
+            code, screen = status(t)
+            check(code == 0, f"status {code}")
+            check("[Third]" in screen, screen)
+        err = open(os.path.join(home, "err.txt")).read()
+        check(err.startswith("ql3: settings not kept: ") and "read-only file" in err, err)
+        check(err.count("\n") == 1, f"one line: {err!r}")
+        check(open(cfg, "rb").read() == before, "QL30.CFG unchanged")
+
+
 def test_init_makes_a_home_and_the_missing_home_names_it():
     with demo_home(build) as home:
         os.remove(os.path.join(home, "QL30.CFG"))
