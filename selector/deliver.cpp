@@ -1,5 +1,7 @@
 // Handing the chosen tagline to the reader: macros filled in, then either
 // the reader's interface block or the reply file, then the send-off effect.
+#include <utility>
+
 #include "selector.h"
 #include "strutil.h"
 #include "sysfile.h"
@@ -86,21 +88,25 @@ void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& t
   mem.SetWord(DosMemory::Linear(reader.segS, 0x3E), uint16_t('Q' | ('L' << 8)));
 }
 
-std::string FillMacros(Selector& s, std::string text) {
+std::string FillMacros(DtMetaState& state, std::string text) {
   static const char* const kFamilies[3] = {"@@DATE", "@@TIME", "@@DAYT"};
   DtMetaClock now = ClockNow();
   for (const char* family : kFamilies) {
     int pos = Find(UpperCase(text), family);
     if (pos == 0) continue;
     std::string token = text.substr(size_t(pos - 1), 8);
-    std::string expansion = DTMETA(UpperCase(token), now, s.dtState);
+    std::string expansion = DTMETA(UpperCase(token), now, state);
     ReplaceAll(text, token, expansion);
   }
   return text;
 }
 
+std::string FillMacros(Selector& s, std::string text) { return FillMacros(s.dtState, std::move(text)); }
+
 void DeliverTagline(Selector& s, const std::string& record) {
-  if (s.tuneOn) PlayTune(s);
+  // A tool waiting for the pick (--stdout) gets it at once: no tune, no
+  // send-off, unless the user asked for them.
+  if (s.tuneOn && s.effects) PlayTune(s);
   const std::string lastTag = PadTo(record, kTagWidth);
   std::string text = FillMacros(s, lastTag);
   if (s.toStdout) {
@@ -116,7 +122,7 @@ void DeliverTagline(Selector& s, const std::string& record) {
   s.configChanges.lastTagline = true;
   s.handedText = text;
   s.delivered = true;
-  if (s.Param(kSendOffEffect) != 0) {
+  if (s.Param(kSendOffEffect) != 0 && s.effects) {
     int row = 4 + s.current - s.top;
     SendOffEffect(s, TrimRight(text), row);
   }

@@ -42,6 +42,10 @@ void DrawMainMenu(Selector& s) { DrawMenu(s.con, kMainMenu, Geometry(s), Colours
 
 void FlashButton(Selector& s, int button) {
   if (s.Param(kMenuFlash) == 0 || s.transformActive) return;
+  // A tool waiting for the run to end (--stdout) is not kept waiting while
+  // the Quit button that ends it shows itself pressed.
+  bool endsRun = button == int(kMainMenu.size()) && s.searchCount == 0 && !s.fileListShown;
+  if (endsRun && !s.effects) return;
   FlashMenuButton(s.con, kMainMenu, Geometry(s), Colours(s), button);
 }
 

@@ -102,6 +102,7 @@ struct Selector : DisplayState, ColourSetInUse {
   ConfigChanges configChanges;
   ReaderBlock reader;
   bool toStdout = false;      // the pick goes to standard output, not to the reader
+  bool effects = true;        // the hand-over tune, the send-off and the closing sweep
   std::string handedText;     // what was delivered, macros filled in
   bool quitting = false;
 
@@ -165,6 +166,7 @@ struct Selector : DisplayState, ColourSetInUse {
 // What a run tells its caller: whether start-up got through, and the pick.
 struct SelectorRun {
   bool toStdout = false;   // in: no reply file, no interface block
+  bool effects = true;     // in: false leaves out the hand-over and closing effects
   bool started = false;    // start-up got through to the browse screen
   bool delivered = false;  // a tagline was handed over
   std::string text;        // it, macros filled in, trailing blanks removed
@@ -285,6 +287,7 @@ ReaderBlock FindReaderBlock(const DosMemory& mem);
 // it has one) and sets the "QL" word that tells the reader it is there.
 void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& text);
 std::string FillMacros(Selector& s, std::string text);
+std::string FillMacros(DtMetaState& state, std::string text);
 void DeliverTagline(Selector& s, const std::string& record);
 void SendOffEffect(Selector& s, const std::string& text, int row);
 

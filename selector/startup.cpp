@@ -188,7 +188,7 @@ void MessageWait(Selector& s, const std::string& text) {
 
 void Shutdown(Selector& s) {
   s.quitting = true;
-  if (s.soundOn) ClosingSound(s.con);
+  if (s.soundOn && s.effects) ClosingSound(s.con);
   if (s.handedFromTransform && s.transformIndex >= 1 && s.transformIndex <= s.tags.count)
     s.tags.SetRecord(s.transformIndex, s.transformOriginal);
   RestoreCoveredTag(s);
@@ -205,6 +205,7 @@ int RunSelector(Console& con, const std::vector<std::string>& args) {
 int RunSelectorWith(Console& con, const std::vector<std::string>& args, SelectorRun& run) {
   Selector s(con);
   s.toStdout = run.toStdout;
+  s.effects = run.effects;
   con.OnForcedEnd([&s] { KeepUnsavedTags(s); });
   // No field is edited at start-up or on the browse screen: no text cursor
   // until one is.
