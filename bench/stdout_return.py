@@ -15,7 +15,10 @@ animation as shipped): --stdout leaves the effects out unless --effects is
 given, and the run with --effects shows what they cost.
 
 Usage: bench/stdout_return.py BUILD_DIR [runs]      (fzf must be installed)
-As a module: measure(build_dir, runs) gives {case: median seconds}.
+As a module: measure(build_dir, runs) gives {case: (median, fastest)} in
+seconds. On a loaded machine the median is mostly the scheduler's wake-up
+delay (a few ms for either program); the fastest run shows the programs' own
+cost.
 """
 import fcntl
 import os
@@ -106,7 +109,7 @@ def measure(build, runs=10):
         for _ in range(runs):
             for name, picker, e, ready, key in cases:
                 times[name].append(time_key(picker, e, home, ready, key))
-        return {name: statistics.median(t) for name, t in times.items()}
+        return {name: (statistics.median(t), min(t)) for name, t in times.items()}
     finally:
         shutil.rmtree(home, ignore_errors=True)
 
@@ -114,8 +117,9 @@ def measure(build, runs=10):
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
-    for name, seconds in measure(build, runs).items():
-        print(f"{name:32} key to the shell's next instruction {seconds * 1000:8.2f} ms")
+    print(f"key to the shell's next instruction, {runs} runs each (median, fastest):")
+    for name, (median, fastest) in measure(build, runs).items():
+        print(f"  {name:32} {median * 1000:8.2f} ms {fastest * 1000:8.2f} ms")
 
 
 if __name__ == "__main__":
