@@ -109,6 +109,11 @@ int RandomCommand(const CommandLine& line) {
 int SelectorMain(int argc, char** argv) {
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), kUsage.options);
   if (auto status = AnswerStandardOptions(line, kUsage)) return *status;
+  if ((line.Has("init") || line.Has("random")) && !line.rest.empty()) {
+    // Their one value is taken with the option: anything more is a mistake.
+    std::fprintf(stderr, "ql3: unexpected argument '%s'\nTry 'ql3 --help'.\n", line.rest[0].c_str());
+    return 2;
+  }
   if (line.Has("init")) return InitCommand(line.Value("init"));
   if (line.Has("random")) return RandomCommand(line);
   SelectorRun run;

@@ -55,6 +55,8 @@ def test_output_forms_and_statuses():
             (["cafe.tag", "--cp437"], 0, b"At the caf\x82\n", ""),
             (["NONE.TAG"], 1, b"", ""),
             (["GONE.TAG"], 2, b"", "ql3: Cannot read GONE.TAG: No such file or directory\n"),
+            (["CAFE.TAG", "NONE.TAG"], 2, b"",
+             "ql3: unexpected argument 'NONE.TAG'\nTry 'ql3 --help'.\n"),
         ]
         for args, code, out, err in cases:
             got = draw(home, *args)
