@@ -101,7 +101,9 @@ std::string FillMacros(DtMetaState& state, std::string text) {
   return text;
 }
 
-std::string FillMacros(Selector& s, std::string text) { return FillMacros(s.dtState, std::move(text)); }
+std::string FillMacros(Selector& s, std::string text) {
+  return FillMacros(s.dtState, std::move(text));
+}
 
 void DeliverTagline(Selector& s, const std::string& record) {
   // A tool waiting for the pick (--stdout) gets it at once: no tune, no

@@ -43,7 +43,8 @@ int InitCommand(std::string dir) {
   const bool userHome = dir.empty();
   if (userHome) dir = UserConfigHome();
   if (dir.empty()) {
-    std::fputs("ql3: neither XDG_CONFIG_HOME nor HOME names a directory: give one, ql3 --init DIR\n",
+    std::fputs("ql3: neither XDG_CONFIG_HOME nor HOME names a directory: "
+               "give one, ql3 --init DIR\n",
                stderr);
     return 2;
   }
@@ -111,7 +112,8 @@ int SelectorMain(int argc, char** argv) {
   if (auto status = AnswerStandardOptions(line, kUsage)) return *status;
   if ((line.Has("init") || line.Has("random")) && !line.rest.empty()) {
     // Their one value is taken with the option: anything more is a mistake.
-    std::fprintf(stderr, "ql3: unexpected argument '%s'\nTry 'ql3 --help'.\n", line.rest[0].c_str());
+    std::fprintf(stderr, "ql3: unexpected argument '%s'\nTry 'ql3 --help'.\n",
+                 line.rest[0].c_str());
     return 2;
   }
   if (line.Has("init")) return InitCommand(line.Value("init"));

@@ -11,10 +11,10 @@
 namespace ql3 {
 
 struct RandomLineRequest {
-  HomeLocation home;     // where QL30.CFG is (needed unless tagFile is a path)
-  std::string tagFile;   // a name in the tag directory or a path; empty: the
-                         // file the selector would open
-  bool all = false;      // every tag file of the tag directory
+  HomeLocation home;    // where QL30.CFG is (needed unless tagFile is a path)
+  std::string tagFile;  // a name in the tag directory or a path; empty: the
+                        // file the selector would open
+  bool all = false;     // every tag file of the tag directory
 };
 
 struct RandomLineResult {
