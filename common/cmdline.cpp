@@ -18,7 +18,8 @@ void AppendOptionLines(std::string& out, const std::vector<LongOption>& options,
                        const char* prefix) {
   for (const LongOption& o : options) {
     std::string left = std::string("  ") + prefix + o.name;
-    if (o.argName != nullptr) left += std::string(" ") + o.argName;
+    if (o.argName != nullptr)
+      left += o.valueOptional ? std::string(" [") + o.argName + "]" : std::string(" ") + o.argName;
     if (left.size() < 22) left.resize(22, ' ');
     else left += "  ";
     out += left + o.help + "\n";
@@ -71,6 +72,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
       }
     } else if (eq != std::string::npos) {
       value = a.substr(eq + 1);
+    } else if (o->valueOptional) {
+      if (i + 1 < args.size() && !args[i + 1].starts_with("-")) value = args[++i];
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
@@ -93,8 +96,8 @@ std::string HelpText(const ProgramUsage& usage) {
     out += std::string("\nDisplay options (") + usage.dosOptionsRule + "):\n";
     AppendOptionLines(out, usage.dosOptions, "/");
   }
-  out += std::string("\nQL30.CFG is looked for in $QL3, the current directory and the program's\n"
-                     "own directory. See ") +
+  out += std::string("\nQL30.CFG is looked for in $QL3, the current directory, the program's own\n"
+                     "directory and $XDG_CONFIG_HOME/ql3 (~/.config/ql3). See ") +
          usage.program + "(1).\n";
   return out;
 }

@@ -15,6 +15,9 @@ struct LongOption {
   const char* name;     // without the leading "--"
   const char* argName;  // the value's name in the help text; nullptr: no value
   const char* help;     // one line
+  // The value may be left out: "--name=value", or "--name value" when the
+  // next argument is not an option; "--name" alone gives "".
+  bool valueOptional = false;
 };
 
 // What --help prints for a program.

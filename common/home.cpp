@@ -1,5 +1,8 @@
 #include "home.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "sysfile.h"
 #include "system.h"
 
@@ -25,16 +28,38 @@ std::string AsPrefix(const std::string& dir) {
 
 }  // namespace
 
-HomeLocation FindHome(const std::string& envValue, const std::string& ownPath) {
+HomeLocation FindHome(const std::string& envValue, const std::string& ownPath,
+                      const std::string& userHome) {
   if (!envValue.empty()) {
     HomeLocation at = LookIn(AsPrefix(envValue));
     if (at.found) return at;
   }
   HomeLocation here = LookIn("");
   if (here.found) return here;
-  return LookIn(AsPrefix(ownPath));
+  HomeLocation own = LookIn(AsPrefix(ownPath));
+  if (own.found || userHome.empty()) return own;
+  HomeLocation user = LookIn(AsPrefix(userHome));
+  // Nowhere: the own directory is named, as it always was.
+  return user.found ? user : own;
 }
 
-HomeLocation FindHome() { return FindHome(Environment("QL3"), OwnPath()); }
+HomeLocation FindHome() { return FindHome(Environment("QL3"), OwnPath(), UserConfigHome()); }
+
+std::string UserConfigHome(const std::string& xdgConfigHome, const std::string& homeDir) {
+  // Relative values are to be ignored, as the base directory rules say.
+  if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/')
+    return AsPrefix(xdgConfigHome) + "ql3/";
+  if (!homeDir.empty() && homeDir.front() == '/') return AsPrefix(homeDir) + ".config/ql3/";
+  return std::string();
+}
+
+std::string UserConfigHome() {
+  std::string homeDir = Environment("HOME");
+  if (homeDir.empty()) {
+    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr)
+      homeDir = pw->pw_dir;
+  }
+  return UserConfigHome(Environment("XDG_CONFIG_HOME"), homeDir);
+}
 
 }  // namespace ql3

@@ -77,5 +77,39 @@ TEST(Home, TheOwnDirectoryComesLast) {
   EXPECT_FALSE(none.found);
 }
 
+TEST(Home, TheUsersConfigurationHomeComesAfterTheOwnDirectory) {
+  Dirs d;
+  TempDir user;
+  user.Write("QL30.CFG", "");
+  InDirectory here(d.cwd.Dir());
+  HomeLocation at = FindHome(d.env.Dir(), d.own.Dir(), user.Dir());
+  EXPECT_EQ(at.home, user.Dir());
+  EXPECT_TRUE(at.found);
+
+  d.own.Write("QL30.CFG", "");
+  EXPECT_EQ(FindHome("", d.own.Dir(), user.Dir()).home, d.own.Dir());
+
+  // Found nowhere: the own directory is the one named.
+  TempDir empty;
+  HomeLocation none = FindHome("", empty.Dir(), d.env.Dir());
+  EXPECT_EQ(none.home, empty.Dir());
+  EXPECT_FALSE(none.found);
+}
+
+TEST(Home, TheUsersConfigurationHomeFollowsTheBaseDirectoryRules) {
+  struct Case {
+    const char *xdg, *home, *want;
+  } cases[] = {
+      {"/x/conf", "/home/u", "/x/conf/ql3/"},
+      {"/x/conf/", "/home/u", "/x/conf/ql3/"},
+      {"", "/home/u", "/home/u/.config/ql3/"},
+      {"relative/conf", "/home/u/", "/home/u/.config/ql3/"},
+      {"", "", ""},
+      {"", "relative", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(UserConfigHome(c.xdg, c.home), c.want) << c.xdg << " | " << c.home;
+}
+
 }  // namespace
 }  // namespace ql3

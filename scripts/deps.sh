@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need when it is missing (Debian 12, as root).
 # With "fuzz": also clang and its libFuzzer, for scripts/fuzz.
+# With "bench": also fzf, which the benchmarks in bench/ measure against.
 set -euo pipefail
 need=()
+if [ "${1:-}" = bench ]; then
+  command -v fzf >/dev/null || need+=(fzf)
+fi
 if [ "${1:-}" = fuzz ]; then
   command -v clang++ >/dev/null || need+=(clang)
   compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null ||
@@ -27,6 +31,16 @@ command -v kitty >/dev/null || need+=(kitty)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/portaudio.h ] || need+=(portaudio19-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+# The recipes of docs/handover.md are tested with the programs they are for.
+command -v git >/dev/null || need+=(git)
+command -v mutt >/dev/null || need+=(mutt)
+command -v nvim >/dev/null || need+=(neovim)
+# vim-tiny has no :function; the recipe is for the full vim.
+[ -x /usr/bin/vim.basic ] || [ -x /usr/bin/vim.gtk3 ] || [ -x /usr/bin/vim.nox ] || need+=(vim)
+# The Debian package: its library dependencies are found by dpkg-shlibdeps,
+# which CPack finds the programs for with file.
+command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
+command -v file >/dev/null || need+=(file)
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}"
   if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi

@@ -1,5 +1,7 @@
 // Handing the chosen tagline to the reader: macros filled in, then either
 // the reader's interface block or the reply file, then the send-off effect.
+#include <utility>
+
 #include "selector.h"
 #include "strutil.h"
 #include "sysfile.h"
@@ -99,8 +101,14 @@ std::string FillMacros(DtMetaState& state, std::string text) {
   return text;
 }
 
+std::string FillMacros(Selector& s, std::string text) {
+  return FillMacros(s.dtState, std::move(text));
+}
+
 void DeliverTagline(Selector& s, const std::string& record) {
-  if (s.tuneOn) PlayTune(s);
+  // A tool waiting for the pick (--stdout) gets it at once: no tune, no
+  // send-off, unless the user asked for them.
+  if (s.tuneOn && s.start.effects) PlayTune(s);
   const std::string lastTag = PadTo(record, kTagWidth);
   std::string text = FillMacros(s.dtState, lastTag);
   if (s.start.toStdout) {
@@ -116,7 +124,7 @@ void DeliverTagline(Selector& s, const std::string& record) {
   s.configChanges.lastTagline = true;
   s.handedText = text;
   s.delivered = true;
-  if (s.Param(kSendOffEffect) != 0) {
+  if (s.Param(kSendOffEffect) != 0 && s.start.effects) {
     int row = kTagListGeometry.ListRow() + s.current - s.top;
     SendOffEffect(s, TrimRight(text), row);
   }

@@ -82,6 +82,10 @@ void DrawMainMenu(Selector& s) {
 
 void FlashButton(Selector& s, int button) {
   if (s.Param(kMenuFlash) == 0 || s.InTransform()) return;
+  // A tool waiting for the run to end (--stdout) is not kept waiting while
+  // the Quit button that ends it shows itself pressed.
+  bool endsRun = button == int(Buttons().size()) && s.mode == BrowseMode::kTagList;
+  if (endsRun && !s.start.effects) return;
   FlashMenuButton(s.con, Buttons(), Geometry(s), TagListScreen(s).ButtonColours(), button);
 }
 

@@ -93,6 +93,7 @@ struct SelectorStartUp {
   ConfigImage image{};
   ReaderBlock reader;
   bool toStdout = false;  // the pick goes to standard output, not to the reader
+  bool effects = true;    // the hand-over tune, the send-off and the closing sweep
   int set = 1;
   bool highlightLast = false;  // STOLEN.TAG grew: show its newest tagline
 };
@@ -203,6 +204,7 @@ struct Selector {
 // What a run tells its caller: whether start-up got through, and the pick.
 struct SelectorRun {
   bool toStdout = false;   // in: no reply file, no interface block
+  bool effects = true;     // in: false leaves out the hand-over and closing effects
   bool started = false;    // start-up got through to the browse screen
   bool delivered = false;  // a tagline was handed over
   std::string text;        // it, macros filled in, trailing blanks removed

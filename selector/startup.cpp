@@ -188,7 +188,7 @@ void MessageWait(Selector& s, const std::string& text) {
 
 bool Shutdown(Selector& s) {
   s.quitting = true;
-  if (s.soundOn) ClosingSound(s.con);
+  if (s.soundOn && s.start.effects) ClosingSound(s.con);
   const TransformState& t = s.transform;
   if (t.handed && t.handedIndex >= 1 && t.handedIndex <= s.tags.count)
     s.tags.SetRecord(t.handedIndex, t.handedOriginal);
@@ -214,6 +214,7 @@ int RunSelector(Console& con, const std::vector<std::string>& args) {
 int RunSelectorWith(Console& con, const std::vector<std::string>& args, SelectorRun& run) {
   Selector s(con);
   s.start.toStdout = run.toStdout;
+  s.start.effects = run.effects;
   con.OnForcedEnd([&s] { KeepUnsavedTags(s); });
   // No field is edited at start-up or on the browse screen: no text cursor
   // until one is.

@@ -17,6 +17,8 @@ void ProgramHome::SetUp() {
   fs::current_path(dir_);
   setenv("QL3", dir_.c_str(), 1);
   setenv("QL3_FREEMEM", "500000", 1);
+  // The user's own home (~/.config/ql3) is never looked in by a test.
+  setenv("XDG_CONFIG_HOME", (dir_ + "/.no-user-config").c_str(), 1);
   PackageConfig(cfg_);
   cfg_.ProgramParams[kSoundEffects] = 0;
   cfg_.ProgramParams[kMenuFlash] = 0;
@@ -27,6 +29,7 @@ void ProgramHome::TearDown() {
   home_.reset();
   unsetenv("QL3");
   unsetenv("QL3_FREEMEM");
+  unsetenv("XDG_CONFIG_HOME");
 }
 
 void ProgramHome::WriteConfig() {

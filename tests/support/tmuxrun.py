@@ -29,6 +29,8 @@ class Tmux:
         self.target = "p"
         full_env = dict(os.environ)
         full_env.setdefault("LANG", "C.UTF-8")
+        # The user's own home (~/.config/ql3) is never looked in by a test.
+        full_env["XDG_CONFIG_HOME"] = os.path.join(tempfile.gettempdir(), "ql3t-no-config")
         full_env.update(env or {})
         # The pane's shell outlives the program and then names the pane after
         # its exit status: tmux reads a pane's output in order, so once the
