@@ -66,9 +66,9 @@ struct Maint {
   std::string clipboard;
   bool pasteMode = false;
   std::string searchString;
-  bool moveFlag = false;
   bool shiftHeld = false, ctrlHeld = false;
-  int key = 0;
+  int key = 0;     // the key of the command running
+  int handOn = 0;  // a key the command hands on: the loop runs it next
   bool redraw = true;  // the list picker draws on its next call
 
   // ---- colour set ----
@@ -131,6 +131,9 @@ void SwitchWindow(Maint& m);
 
 // ---- the file picker (filepicker.cpp) ----
 void OpenFilePicker(Maint& m, int target);
+// The load keys: window `target` is the one to load, and its picker opens
+// unless Shift is held.
+void LoadCommand(Maint& m, int target);
 // Back to the active window's list, as it was.
 void ClosePicker(Maint& m);
 void ChoosePickerEntry(Maint& m);
