@@ -18,6 +18,7 @@
 #include "listwindow.h"
 #include "menu_table.h"
 #include "ql3subs.h"
+#include "system.h"
 #include "tagfilelist.h"
 #include "tagwindow.h"
 
@@ -27,10 +28,6 @@ inline constexpr long kMaintMinFreeMemory = 150000;
 inline constexpr char kMaintBanner[] = "QL 3.0 Tag File Maintenance Program -";
 inline constexpr char kTerminatedLine[] = "QL3Maint terminated due to above error.";
 
-struct MaintOptions {
-  bool hib = false, ega = false, vga = false, noSnow = false;
-};
-
 // What the list on the right shows.
 enum class MaintMode { kList, kPicker };
 
@@ -39,7 +36,7 @@ struct Maint {
   Console& con;
 
   // ---- start-up ----
-  MaintOptions options;
+  DisplayOptions options;
   HomeLocation home;
   ConfigImage image{};
   ConfigRecord cfg;
