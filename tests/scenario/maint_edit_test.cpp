@@ -92,8 +92,8 @@ TEST_F(MaintEditHome, TheFieldLiesOverTheRowWithItsMarker) {
 TEST_F(MaintEditHome, NoTextCursorOutsideAField) {
   for (bool edited : {false, true}) {
     SCOPED_TRACE(edited);
-    hb_ = new RecordingBackend;
-    con_ = std::make_unique<Console>(std::unique_ptr<Backend>(hb_));
+    m_.reset();
+    FreshConsole();
     OneFile({"one", "two"});
     if (edited) {
       hb_->Keys("e");

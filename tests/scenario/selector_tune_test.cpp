@@ -181,9 +181,9 @@ TEST_F(TunePlayer, RunsAtDifferentTimesPlayDifferentTunes) {
   WriteTunes("QL3.TUN", lines);
   std::set<int> heard;
   for (int run = 0; run < 10; ++run) {
-    hb_ = new RecordingBackend;
-    hb_->SetMicrosSinceMidnight(36'000'000'000ull + uint64_t(run) * 1'300'000u);
-    con_ = std::make_unique<Console>(std::unique_ptr<Backend>(hb_));
+    FreshConsole([run](RecordingBackend& b) {
+      b.SetMicrosSinceMidnight(36'000'000'000ull + uint64_t(run) * 1'300'000u);
+    });
     hb_->Key('w');
     hb_->Wait(100);
     hb_->Key(key::kEsc);
