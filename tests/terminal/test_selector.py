@@ -68,7 +68,7 @@ def test_a_held_click_on_insert_is_one_click():
             t.literal(f"\x1b[<0;10;{row}M")
             time.sleep(held_ms / 1000)
             t.literal(f"\x1b[<0;10;{row}m")
-            time.sleep(0.3)
+            t.wait_cursor()
             t.literal("Hello")
             t.keys("Enter")
             s = t.wait_for(r"║Hello ")
