@@ -318,7 +318,7 @@ TEST_F(MaintHome, DuplicatesSortNextMarkAndLetterJumpFromTheKeyboard) {
   hb_->Key(key::kAltEquals);
   Answer('N');     // the marks stay
   hb_->Keys("o");
-  hb_->Key(20, kCtrl);     // the next mark after Banana: Zebra
+  hb_->Key(key::kCtrlT, kCtrl);  // the next mark after Banana: Zebra
   hb_->Key('A', kShift);   // the next tagline beginning with A, from the top
   EXPECT_EQ(RunMaint(), -1);
   EXPECT_EQ(TimesShown(" Remove existing marks Y/[N]? "), 1);
