@@ -1,6 +1,8 @@
 // A menu as a table: key matching, button geometry, faces and click zones.
 #include "menu_table.h"
 
+#include <cstdint>
+
 #include "ql3subs.h"
 
 namespace ql3 {
