@@ -1,6 +1,7 @@
 // The maintenance menu: each command with its button, keys, action and the
 // rules it is subject to. A key that means another key (Ins, Del, F3, F4,
-// F10, Tab, Esc) is a further key of its command.
+// F10, Tab, Esc) is a further key of its command. With Shift held, a
+// lettered command gives way to the letter jump, save L and I, which run.
 #include "menu.h"
 
 #include "actions.h"
