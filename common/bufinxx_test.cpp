@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace ql3 {
 namespace {
 
@@ -19,13 +21,6 @@ using Lines = std::vector<std::pair<std::string, int>>;  // text, end flag
 
 class LineReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "ql3bufXXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string File(const std::string& bytes, const std::string& name = "T.TAG") {
     const std::string path = (dir_ / name).string();
     std::ofstream(path, std::ios::binary) << bytes;
@@ -42,7 +37,8 @@ class LineReaderTest : public ::testing::Test {
     return lines;
   }
 
-  fs::path dir_;
+  testing::TempDir tmp_;
+  fs::path dir_{tmp_.Root()};
 };
 
 TEST_F(LineReaderTest, SplitsAtCrLfLfOrCrAndNotesTheFirstLineEnd) {

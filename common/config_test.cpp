@@ -12,6 +12,7 @@
 
 #include "fatal.h"
 #include "file_limit.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {
@@ -21,14 +22,6 @@ namespace fs = std::filesystem;
 // A scratch directory; `suffix` lets a test put a full stop in its name.
 class ConfigFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "ql3cfgXXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    dir_ = root_;
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
   std::string UseDirectory(const std::string& name) {
     dir_ = root_ / name;
     fs::create_directories(dir_);
@@ -55,7 +48,8 @@ class ConfigFile : public ::testing::Test {
     return image;
   }
 
-  fs::path root_, dir_;
+  testing::TempDir tmp_;
+  fs::path root_{tmp_.Root()}, dir_{root_};
 };
 
 void Put(ConfigImage& image, int pos, const std::string& bytes) {

@@ -10,6 +10,7 @@
 #include "fatal.h"
 #include "framestyles.h"
 #include "headless.h"
+#include "speaker_log.h"
 #include "strutil.h"
 
 namespace ql3 {
@@ -618,23 +619,10 @@ TEST_F(ConsoleTest, PauseCountsTickChangesAndDelayUnitsAreAFortyFourthTick) {
   EXPECT_EQ(hb->NowMicros() - t0, 125000u);
 }
 
-struct Recorder : SpeakerSink {
-  struct Change_ {
-    uint64_t at;
-    bool gate;
-    uint16_t divisor;
-  };
-  std::vector<Change_>* log;
-  explicit Recorder(std::vector<Change_>* l) : log(l) {}
-  void Change(uint64_t micros, bool gate, uint16_t divisor) override {
-    log->push_back({micros, gate, divisor});
-  }
-};
-
 TEST_F(ConsoleTest, TimedToneOpensTheGateForTheTicks) {
-  std::vector<Recorder::Change_> log;
-  con->SetSpeakerSink(std::make_unique<Recorder>(&log));
-  log.clear();
+  testing::SpeakerLog speaker(*con);
+  speaker.Clear();
+  const std::vector<testing::SpeakerChange>& log = speaker.Changes();
   con->TimedTone(36, 5);
   EXPECT_TRUE(log.empty());
   con->TimedTone(1000, 4);
@@ -644,7 +632,7 @@ TEST_F(ConsoleTest, TimedToneOpensTheGateForTheTicks) {
   EXPECT_TRUE(log[log.size() - 2].gate);
   EXPECT_FALSE(log.back().gate);
   EXPECT_EQ(log.back().divisor, 1190);
-  double ticks = double(log.back().at - log[log.size() - 2].at) * 18.2065 / 1e6;
+  double ticks = double(log.back().micros - log[log.size() - 2].micros) * 18.2065 / 1e6;
   EXPECT_GT(ticks, 3.0);
   EXPECT_LE(ticks, 4.001);
   con->SpeakerDivisor(500);

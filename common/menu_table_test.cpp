@@ -30,6 +30,40 @@ TEST(MenuTable, KeysFindTheirSlot) {
   EXPECT_EQ(MenuSlotOfKey(kMenu, 0), 0) << "a gap's key 0 is no key";
 }
 
+struct Count {
+  int n = 0;
+};
+void Bump(Count& c) { ++c.n; }
+bool Odd(const Count& c) { return c.n % 2 != 0; }
+bool Positive(const Count& c) { return c.n > 0; }
+
+TEST(MenuTable, CommandsFindTheirKeysAndTheFirstRefusalThatHolds) {
+  // A key with its modifier beats the same key without, whichever comes
+  // first; a command without a button is not reached by its hot key.
+  const std::vector<MenuCommand<Count>> table = {
+      {"%A%dd", 'A', {' '}, Bump, 1},
+      {"", 'A', {WithCtrl(' '), WithShift('A')}, nullptr, 2},
+      {"", 0, {}, nullptr, 4, [](int k) { return k >= '0' && k <= '9'; }},
+  };
+  const ShiftState none{}, shift{true, false, false, false}, ctrl{false, true, false, false};
+  EXPECT_EQ(FindMenuCommand(table, ' ', none), &table[0]);
+  EXPECT_EQ(FindMenuCommand(table, ' ', shift), &table[0]);
+  EXPECT_EQ(FindMenuCommand(table, ' ', ctrl), &table[1]);
+  EXPECT_EQ(FindMenuCommand(table, 'A', none), &table[0]);
+  EXPECT_EQ(FindMenuCommand(table, 'A', shift), &table[1]);
+  EXPECT_EQ(FindMenuCommand(table, '7', none), &table[2]);
+  EXPECT_EQ(FindMenuCommand(table, 'B', none), nullptr);
+  EXPECT_EQ(MenuSlotOfKey(table, 'A'), 1) << "the button it belongs to";
+
+  const std::vector<RefusalRule<Count>> rules = {{2, Odd, "odd", 9}, {1 | 2, Positive, "positive", 5}};
+  Count c{3};
+  EXPECT_STREQ(FirstRefusal(rules, table[1], c)->message, "odd");
+  EXPECT_STREQ(FirstRefusal(rules, table[0], c)->message, "positive");
+  EXPECT_EQ(FirstRefusal(rules, table[2], c), nullptr) << "subject to neither rule";
+  c.n = 0;
+  EXPECT_EQ(FirstRefusal(rules, table[0], c), nullptr);
+}
+
 TEST(MenuTable, ZonesGiveTheSlotAndGapsTakeNoClick) {
   MenuGeometry g = TwoColumns(43);
   std::vector<Zone> zones = MenuZones(kMenu, g);

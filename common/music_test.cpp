@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "headless.h"
+#include "speaker_log.h"
 
 namespace ql3 {
 
@@ -83,41 +84,23 @@ TEST(Music, SettingsCarryOverUntilThePrefixResetsThem) {
   EXPECT_EQ(st.fraction, 7);
 }
 
-// Records what the speaker does, on the headless console's virtual clock.
-struct Edge {
-  uint64_t micros;
-  bool gate;
-  uint16_t divisor;
-};
-class Recorder : public SpeakerSink {
- public:
-  explicit Recorder(std::vector<Edge>& out) : out_(out) {}
-  void Change(uint64_t micros, bool gate, uint16_t divisor) override {
-    out_.push_back({micros, gate, divisor});
-  }
-
- private:
-  std::vector<Edge>& out_;
-};
+using testing::SpeakerChange;
+using testing::SpeakerLog;
 
 TEST(Music, PlayerTimesNotesAndKeepsLegatoOn) {
-  std::vector<Edge> log;
   Console con(std::make_unique<HeadlessBackend>());
-  con.SetSpeakerSink(std::make_unique<Recorder>(log));
-  log.clear();
+  SpeakerLog log(con);
+  log.Clear();
   MusicState st;
   PlayMusic(con, "T140MNO3L4 C MLDE P4 N0 A1", st);
   // Gate edges only: C on, off; D on (E follows with the gate held); off at
   // the pause; the silent N0 leaves it off; A on, off at the end.
   std::vector<std::pair<bool, uint16_t>> edges;
   std::vector<uint64_t> at;
-  bool gate = false;
-  for (const auto& c : log)
-    if (c.gate != gate) {
-      gate = c.gate;
-      edges.push_back({c.gate, c.divisor});
-      at.push_back(c.micros);
-    }
+  for (const SpeakerChange& c : log.GateEdges()) {
+    edges.push_back({c.gate, c.divisor});
+    at.push_back(c.micros);
+  }
   const uint16_t dc = 1192730 / 523, dd = 1192730 / 587, da = 1192730 / 880;
   ASSERT_EQ(edges.size(), 6u);
   EXPECT_EQ(edges[0], std::make_pair(true, dc));
@@ -128,7 +111,7 @@ TEST(Music, PlayerTimesNotesAndKeepsLegatoOn) {
   EXPECT_EQ(edges[5].first, false);
   // E's divisor was set while the gate stayed open.
   bool eWhileOpen = false;
-  for (const auto& c : log) eWhileOpen |= c.gate && c.divisor == 1192730 / 659;
+  for (const auto& c : log.Changes()) eWhileOpen |= c.gate && c.divisor == 1192730 / 659;
   EXPECT_TRUE(eWhileOpen);
   const double unit = 1e6 / 18.2065 / 54;  // microseconds
   auto near = [&](uint64_t a, uint64_t b, double units) {
@@ -142,13 +125,10 @@ TEST(Music, PlayerTimesNotesAndKeepsLegatoOn) {
 }
 
 // Gate-opening times of every note.
-std::vector<uint64_t> NoteStarts(const std::vector<Edge>& log) {
+std::vector<uint64_t> NoteStarts(const SpeakerLog& log) {
   std::vector<uint64_t> starts;
-  bool gate = false;
-  for (const auto& c : log) {
-    if (c.gate && !gate) starts.push_back(c.micros);
-    gate = c.gate;
-  }
+  for (const SpeakerChange& c : log.GateEdges())
+    if (c.gate) starts.push_back(c.micros);
   return starts;
 }
 
@@ -158,9 +138,8 @@ struct LateBackend : HeadlessBackend {
 };
 
 TEST(Music, LateWaitsDoNotAddUp) {
-  std::vector<Edge> log;
   Console con(std::make_unique<LateBackend>());
-  con.SetSpeakerSink(std::make_unique<Recorder>(log));
+  SpeakerLog log(con);
   MusicState st;
   PlayMusic(con, "T120MNO4L16 CDEFGABCDEFGABCDEFGAB", st);
   std::vector<uint64_t> starts = NoteStarts(log);
@@ -171,11 +150,10 @@ TEST(Music, LateWaitsDoNotAddUp) {
 }
 
 TEST(Music, EscStopsATuneAndIsTaken) {
-  std::vector<Edge> log;
   auto backend = std::make_unique<HeadlessBackend>();
   HeadlessBackend* hb = backend.get();
   Console con(std::move(backend));
-  con.SetSpeakerSink(std::make_unique<Recorder>(log));
+  SpeakerLog log(con);
   hb->Wait(10);
   hb->Key(key::kEsc);
   hb->Keys("x");

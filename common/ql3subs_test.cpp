@@ -6,6 +6,7 @@
 
 #include "recording_backend.h"
 #include "screen_text.h"
+#include "speaker_log.h"
 
 namespace ql3 {
 namespace {
@@ -233,20 +234,6 @@ TEST_F(MenuButtonTest, LabelWiderThanTheButtonStaysInside) {
   EXPECT_EQ(con.screen().Get(5, 15), before.Get(5, 15));
 }
 
-// A recording sink for the speaker.
-struct SpeakerLog : SpeakerSink {
-  struct Entry {
-    uint64_t micros;
-    bool gate;
-    uint16_t divisor;
-  };
-  std::vector<Entry>* log;
-  explicit SpeakerLog(std::vector<Entry>* l) : log(l) {}
-  void Change(uint64_t micros, bool gate, uint16_t divisor) override {
-    log->push_back({micros, gate, divisor});
-  }
-};
-
 TEST(Sound, ToneStartAndEnd) {
   Rig rig;
   Console& con = rig.con;
@@ -267,10 +254,10 @@ TEST(Sound, ToneStartAndEnd) {
 TEST(Sound, ClosingSweep) {
   Rig rig;
   Console& con = rig.con;
-  std::vector<SpeakerLog::Entry> log;
-  con.SetSpeakerSink(std::make_unique<SpeakerLog>(&log));
-  log.clear();
+  testing::SpeakerLog speaker(con);
+  speaker.Clear();
   ClosingSound(con);
+  const std::vector<testing::SpeakerChange>& log = speaker.Changes();
   ASSERT_GE(log.size(), 1903u);
   EXPECT_TRUE(log.front().gate);
   EXPECT_EQ(log[1].divisor, 1193180 / 2000);

@@ -67,6 +67,12 @@ std::string CommandTail(const std::vector<std::string>& args) {
   return UpperCase(tail);
 }
 
+DisplayOptions ReadDisplayOptions(const std::vector<std::string>& args) {
+  std::string tail = CommandTail(args);
+  auto has = [&](const char* option) { return tail.find(option) != std::string::npos; };
+  return DisplayOptions{has("/HIB"), has("/EGA"), has("/VGA"), has("/NOSNOW")};
+}
+
 std::string Environment(const std::string& name) {
   const char* value = std::getenv(name.c_str());
   return value == nullptr ? std::string() : std::string(value);

@@ -14,6 +14,13 @@ namespace ql3 {
 std::string CommandTail(int argc, const char* const argv[]);
 std::string CommandTail(const std::vector<std::string>& args);  // without the program name
 
+// The display /options, found anywhere in the command tail. A terminal has
+// no retrace to wait for: /NOSNOW is taken and changes nothing.
+struct DisplayOptions {
+  bool hib = false, ega = false, vga = false, noSnow = false;
+};
+DisplayOptions ReadDisplayOptions(const std::vector<std::string>& args);  // without the program name
+
 // The value of an environment variable; empty when it is not set.
 std::string Environment(const std::string& name);
 

@@ -55,6 +55,14 @@ TEST(System, CommandTailIsUpperCasedAndJoined) {
   EXPECT_EQ(CommandTail(1, argv), "");
 }
 
+TEST(System, DisplayOptionsAreFoundAnywhereInTheTail) {
+  DisplayOptions o = ReadDisplayOptions({"x/vgax", "/hib/nosnow"});
+  EXPECT_TRUE(o.vga && o.hib && o.noSnow);
+  EXPECT_FALSE(o.ega);
+  o = ReadDisplayOptions({"EGA", "HIB"});
+  EXPECT_FALSE(o.ega || o.hib) << "no slash, no option";
+}
+
 TEST(System, EnvironmentIsEmptyWhenUnset) {
   EnvGuard set("QL3_TEST_VALUE", "C:\\tags");
   EXPECT_EQ(Environment("QL3_TEST_VALUE"), "C:\\tags");

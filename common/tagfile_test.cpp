@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bufinxx.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {
@@ -58,17 +59,12 @@ TEST(TagFileFormat, RecordsArePaddedToFiftyAndTrimmedForWriting) {
 
 class TagFileWrite : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "ql3tagXXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   static std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  fs::path dir_;
+  testing::TempDir tmp_;
+  fs::path dir_{tmp_.Root()};
 };
 
 TEST_F(TagFileWrite, WritesLinesThatReadBackTheSameAndKeepsABackup) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "bottomline.h"
 #include "crayola.h"
 #include "ql3cfg.h"
 #include "zones.h"
@@ -134,16 +133,16 @@ bool Changed(const ColourEdit& e) {
   return false;
 }
 
-// Asks about a changed set: "Y" keeps the styles, "N" puts everything back.
-void ChangeTest(ColourEdit& e) {
-  if (!Changed(e)) return;
-  if (AskYesNo(e.p.con, kQuestion, e.p.ui.bottom) == 'Y') {
-    KeepStyles(e);
-    return;
-  }
+// The set as it was when the editor took it.
+void PutBack(ColourEdit& e) {
   RestoreSnapshot(e.p, e.w.set, e.w.snap);
   for (int i = 1; i <= kStyleCount; ++i) e.w.style[size_t(i)] = e.w.snap.styles[size_t(i)];
   DrawAll(e);
+}
+
+// Asks about a changed set: "Y" keeps the styles, "N" puts everything back.
+void ChangeTest(ColourEdit& e) {
+  AskToKeepChanges(e.p, kQuestion, Changed(e), [&e] { KeepStyles(e); }, [&e] { PutBack(e); });
 }
 
 void Focus(ColourEdit& e, int area);

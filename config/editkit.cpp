@@ -1,5 +1,6 @@
-// What the editors share: the focus frame, the monochrome screen and the
-// mouse options applied to the mouse.
+// What the editors share: the focus frame, the monochrome screen, the
+// mouse options applied to the mouse and the question on leaving.
+#include "bottomline.h"
 #include "ql3cfg.h"
 
 namespace ql3 {
@@ -58,6 +59,16 @@ void SetPointerChar(CfgProgram& p, int ch) {
   }
   // The character in white over the background of the cell beneath.
   p.con.SetTextPointer(0xF000, uint16_t(0x0F00 | (ch & 0xFF)));
+}
+
+void AskToKeepChanges(CfgProgram& p, const char* question, bool changed,
+                      const std::function<void()>& keep, const std::function<void()>& putBack) {
+  if (!changed) return;
+  if (AskYesNo(p.con, question, p.ui.bottom) == 'Y') {
+    if (keep) keep();
+    return;
+  }
+  putBack();
 }
 
 void ApplyMouseOptions(CfgProgram& p, bool pointer) {

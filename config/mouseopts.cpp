@@ -186,9 +186,8 @@ void MouseEditor(CfgProgram& p) {
     } else if (k == key::kEnter) {
       break;
     } else if (k == key::kEsc || k == kMouseSecondary) {
-      if (Changed(p, copy) &&
-          AskYesNo(p.con, "Mouse parameters have changed.  Save them (Y/N)?", p.ui.bottom) == 'N')
-        Restore(p, copy);
+      AskToKeepChanges(p, "Mouse parameters have changed.  Save them (Y/N)?", Changed(p, copy),
+                       nullptr, [&] { Restore(p, copy); });
       break;
     } else if (k == kMousePrimary) {
       Click(p, p.rd.row, p.rd.col);

@@ -2,7 +2,6 @@
 // the tag directory in a text field.
 #include <string>
 
-#include "bottomline.h"
 #include "field_edit.h"
 #include "ql3cfg.h"
 #include "strutil.h"
@@ -113,17 +112,16 @@ bool Changed(ParamsEdit& e) {
 
 void Keep(ParamsEdit& e) { e.p.cfg.TagDirectory = Trim(e.dir); }
 
-// Esc: without a change the editor just goes; with one it asks whether to
-// keep it, and "N" puts the switches and the field back.
-void LeaveWithQuestion(ParamsEdit& e) {
-  if (!Changed(e)) return;
-  if (AskYesNo(e.p.con, "Program parameters have changed.  Save them (Y/N)?", e.p.ui.bottom) == 'Y') {
-    Keep(e);
-    return;
-  }
+// The switches and the field as they were.
+void PutBack(ParamsEdit& e) {
   for (int f = 1; f <= kParamCount; ++f) SetParam(e, f, e.copy[size_t(f)], false);
   e.dir = PadTo(e.p.cfg.TagDirectory, kTagDirectoryWidth);
   DrawField(e);
+}
+
+void LeaveWithQuestion(ParamsEdit& e) {
+  AskToKeepChanges(e.p, "Program parameters have changed.  Save them (Y/N)?", Changed(e),
+                   [&e] { Keep(e); }, [&e] { PutBack(e); });
 }
 
 // A primary click on the screen; the key it stands for (0 when none).

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,11 @@ int FrameDim(const CfgProgram& p);
 // click delay, speeds and, with `pointer`, the pointer character.
 void ApplyMouseOptions(CfgProgram& p, bool pointer);
 void SetPointerChar(CfgProgram& p, int ch);
+// An editor's changes as it is left without Enter: without a change nothing
+// is asked; with one, `question` decides: Y runs `keep` (when given), N
+// `putBack`.
+void AskToKeepChanges(CfgProgram& p, const char* question, bool changed,
+                      const std::function<void()>& keep, const std::function<void()>& putBack);
 
 // ---- the editors ----
 void ParamsEditor(CfgProgram& p);  // params.cpp

@@ -3,15 +3,12 @@
 #include "ql3cfg_main.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "cmdline.h"
-#include "console.h"
 #include "fatal.h"
 #include "ql3cfg.h"
-#include "terminal.h"
+#include "terminal_main.h"
 
 namespace ql3 {
 
@@ -25,24 +22,17 @@ int ConfigMain(int argc, char** argv) {
        {"EGA", nullptr, "treat the screen as EGA-class"},
        {"HIB", nullptr, "bright backgrounds instead of blinking"}},
       "one of them, as the whole line, in any case"};
-  CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), kUsage.options);
-  if (auto status = AnswerStandardOptions(line, kUsage)) return *status;
-  const std::vector<std::string>& args = line.rest;
-  CfgFiles files;
-  std::vector<std::string> lines = LocateFiles(files);
-  if (!lines.empty()) {
+  auto filesFound = [](const CommandLine&) -> std::optional<int> {
+    CfgFiles files;
+    std::vector<std::string> lines = LocateFiles(files);
+    if (lines.empty()) return std::nullopt;
     for (const std::string& l : lines)
       if (!l.empty()) std::fprintf(stderr, "ql3cfg: %s\n", l.c_str());
     return 1;
-  }
-  int status = 0;
-  try {
-    Console con(std::make_unique<TerminalBackend>());
-    status = RunConfig(con, args);
-  } catch (const FatalError& e) {
-    std::fprintf(stderr, "ql3cfg: %s\n", e.what());
-    return 2;
-  }
+  };
+  int status = RunOnTerminal(
+      argc, argv, kUsage,
+      [](Console& con, const CommandLine& line) { return RunConfig(con, line.rest); }, filesFound);
   // Settings that could not be saved: where they went, now that the
   // terminal is back.
   ReportFatalStop("ql3cfg");

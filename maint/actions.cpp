@@ -37,29 +37,30 @@ void NextMarkCommand(Maint& m) {
   m.redraw = true;
 }
 
-void MarksCommand(Maint& m, int key) {
-  TagWindow& w = m.Active();
-  if (key == 'K') MarkAll(w);
-  if (key == 'U') UnmarkAll(w);
-  if (key == 'R') InvertMarks(w);
+void MarksCommand(Maint& m, void (*change)(TagWindow&)) {
+  change(m.Active());
   ListChanged(m);
 }
 
-void CopyCommand(Maint& m) {
+namespace {
+
+void Transfer(Maint& m, bool move) {
   TagWindow& src = m.Active();
   int n = CopyMarked(src, m.Other());
   if (n < 0) {
     MessageWait(m, " Not enough room to copy all marked tags ");
-    m.moveFlag = false;
     return;
   }
-  InfoMessage(m, CopiedText(n, m.moveFlag), 24);
-  if (m.moveFlag) {
-    DeleteMarked(src, m.view);
-    m.moveFlag = false;
-  }
+  InfoMessage(m, CopiedText(n, move), 24);
+  if (move) DeleteMarked(src, m.view);
   DrawScreen(m);
 }
+
+}  // namespace
+
+void CopyCommand(Maint& m) { Transfer(m, false); }
+
+void MoveCommand(Maint& m) { Transfer(m, true); }
 
 void DeleteCommand(Maint& m) {
   if (!Ask(m, ConfirmDeleteText(m.Active().markCount), 'N', kPromptColor)) return;
@@ -93,6 +94,11 @@ void DupMarkCommand(Maint& m) {
 
 void ClipboardCommand(Maint& m) {
   m.clipboard = m.Active().Text(m.view.current);
+}
+
+void ColourSetCommand(Maint& m) {
+  m.setChanged = true;
+  LoadColourSet(m, ColourSetOfAltKey(m.key));
 }
 
 void SwitchWindow(Maint& m) {

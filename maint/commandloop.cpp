@@ -1,10 +1,9 @@
 // The maintenance command loop: one event from the list picker per pass,
-// translated into a command, checked against the refusals, and run.
+// looked up in the command table, checked against the refusals, and run.
 #include <algorithm>
 
-#include "actions.h"
-#include "commands.h"
-#include "editing.h"
+#include <utility>
+
 #include "letter_jump.h"
 #include "maint.h"
 #include "menu.h"
@@ -36,10 +35,10 @@ void WatchPosition(Maint& m) {
   }
 }
 
-void Flash(Maint& m, int command) {
+// The button whose hot key is `hotKey`, when menu flash is on.
+void Flash(Maint& m, int hotKey) {
   if (m.Param(kMenuFlash) == 0) return;
-  int key = m.moveFlag || command == kCmdMoveHere ? 'M' : command;
-  if (int slot = MenuSlotOfKey(kMaintMenu, key)) FlashSlot(m, slot);
+  if (int slot = MenuSlotOfKey(kMaintMenu, hotKey)) FlashSlot(m, slot);
 }
 
 // The picker's keys: Enter and double click choose; a hot character
@@ -83,77 +82,25 @@ bool LetterJumpCommand(Maint& m, int command) {
   return true;
 }
 
-// Runs a command in the order the loop tries them.
-void Run(Maint& m, int c) {
-  if (c == 'L') {
-    DeleteWindowFile(m);
-    return;
-  }
-  if (c == 'I') {
-    InsertTagline(m);
-    return;
-  }
-  if (LetterJumpCommand(m, c)) return;
-  switch (c) {
-    case '1':
-    case '2':
-      m.loadTarget = c - '0';
-      if (!m.shiftHeld) OpenFilePicker(m, m.loadTarget);
+// Runs the command `key` reaches: refused by the first of its rules that
+// holds, or its button flashed and it runs (the letter jump in its place
+// with Shift held); then whatever key it hands on.
+void RunKey(Maint& m, int key) {
+  const MaintCommand* c = FindMenuCommand(kMaintMenu, key, ShiftState{m.shiftHeld, m.ctrlHeld});
+  if (c != nullptr) {
+    if (const RefusalRule<Maint>* r = FirstRefusal(kMaintRefusals, *c, m)) {
+      Message(m, r->message, r->ticks);
+      if (r->instead != nullptr) r->instead(m);
       return;
-    case kCmdMoveHere: MoveHereCommand(m); return;
-    case kCmdNextMark: NextMarkCommand(m); return;
-    case kCmdDupMark: DupMarkCommand(m); return;
-    case 'K':
-    case 'U':
-    case 'R': MarksCommand(m, c); return;
-    case 'V': SaveWindowFile(m, m.active); return;
-    case 'Z': NextScreenSize(m); return;
-    case kCmdOpenPicker: OpenFilePicker(m, m.loadTarget); return;
-    case 'N': NewTagFile(m); return;
-    case 'F': FindTagline(m, false); return;
-    case kCmdFindAgain: FindTagline(m, true); return;
-    case 'W': SwitchWindow(m); return;
-    case 'E': EditTagline(m); return;
-    case 'T': ChangeTitle(m); return;
-    case 'O': SortCommand(m, false); return;
-    case 'S': SortCommand(m, true); return;
-    case '+': MarkCommand(m, +1); return;
-    case '-': MarkCommand(m, -1); return;
-    case kCmdMarkHere: MarkCommand(m, 0); return;
-    case 'C': CopyCommand(m); return;
-    case 'D': DeleteCommand(m); return;
-    case 'Q': ExitMaintenance(m); return;
-    default: return;
+    }
+    Flash(m, c->hotKey);
   }
-}
-
-void ListPass(Maint& m, int ev) {
-  if (ev == '+') m.shiftHeld = false;  // the Shift that types "+" is not held for marking
-  Translated t = TranslateKey(ev, m.shiftHeld, m.ctrlHeld);
-  if (t.command == kCmdColourSet) {
-    m.setChanged = true;
-    LoadColourSet(m, t.set);
-    return;
-  }
-  if (t.move) m.moveFlag = true;
-  if (t.paste) m.pasteMode = true;
-  if (t.command == kCmdClipboard) {
-    ClipboardCommand(m);
-    return;
-  }
-  int c = t.command;
-  RefusalState rs{m.moveFlag, m.Active().readOnly, m.Other().loaded && m.Other().readOnly,
-                  m.Active().markCount, m.Other().loaded};
-  Refusal r = CheckRefusals(c, rs);
-  if (!r.text.empty()) {
-    Message(m, r.text, r.ticks);
-    m.moveFlag = false;
-    if (!r.pickOther) return;
-    m.loadTarget = 3 - m.active;
-    c = kCmdOpenPicker;
-  }
-  if (c > 0) Flash(m, c);
-  Run(m, c);
+  bool jumps = c == nullptr || (c->rules & kShiftJumps) != 0;
+  if (jumps && LetterJumpCommand(m, c != nullptr ? c->hotKey : key)) return;
+  if (c == nullptr || c->action == nullptr) return;
+  m.key = key;
+  c->action(m);
+  if (int next = std::exchange(m.handOn, 0)) RunKey(m, next);
 }
 
 }  // namespace
@@ -176,8 +123,10 @@ void CommandLoop(Maint& m) {
     }
     if (m.mode == MaintMode::kPicker)
       PickerPass(m, ev);
-    else if (ev != 0)
-      ListPass(m, ev);
+    else if (ev != 0) {
+      if (ev == '+') m.shiftHeld = false;  // the Shift that types "+" is not held for marking
+      RunKey(m, ev);
+    }
   }
 }
 

@@ -1,49 +1,28 @@
-// The maintenance loop's commands: what a key or click becomes, and the
-// refusals that come before any command runs.
+// The maintenance loop's commands as one table: what each key or button
+// runs, and the rules that refuse a command before it runs.
 #pragma once
 
-#include <string>
+#include <vector>
+
+#include "menu_table.h"
 
 namespace ql3 {
 
-// A command is a key code 1..255 as the menu knows it (the hot keys, + and
-// -), or one of these.
-enum MaintCommand : int {
-  kCmdNone = 0,
-  kCmdMarkHere = 256,  // Ctrl+Space, double click: mark without moving
-  kCmdMoveHere,        // Ctrl+Enter, Ctrl+M: move within the window
-  kCmdNextMark,        // Ctrl+T
-  kCmdDupMark,         // Alt+=
-  kCmdFindAgain,       // Ctrl+F
-  kCmdOpenPicker,      // the second-file refusal: pick the other window's file
-  kCmdColourSet,       // Alt+digit, Alt+A..F: `set` says which
-  kCmdClipboard,       // Ctrl+K
+struct Maint;
+
+using MaintCommand = MenuCommand<Maint>;
+
+// The rules a command of the tag lists may be subject to.
+enum MaintRule : unsigned {
+  kMoveFromReadOnly = 1u << 0,  // refused while the active file is read-only (a move)
+  kToReadOnly = 1u << 1,        // refused while the other window's file is read-only
+  kEditsReadOnly = 1u << 2,     // refused while the active file is read-only (an edit)
+  kNeedsMarks = 1u << 3,        // refused while no tagline of the active window is marked
+  kNeedsOther = 1u << 4,        // refused while the other window holds no file: its picker opens
+  kShiftJumps = 1u << 5,        // with Shift held and LetterJump on, the letter jump runs instead
 };
 
-struct Translated {
-  int command = kCmdNone;
-  int set = 0;           // for kCmdColourSet
-  bool move = false;     // M: the copy is a move
-  bool paste = false;    // Ctrl+P: paste mode from now on
-};
-
-// Step by step as the loop translates a key of a tag list: Tab, the
-// colour-set keys, M, Alt+=, Space and Backspace, Ctrl+Enter, double click,
-// secondary button and Esc, Ctrl+K, Ctrl+P, Ins, Del, F3, F4, F10, Ctrl+F.
-Translated TranslateKey(int key, bool shift, bool ctrl);
-
-// What the refusals look at.
-struct RefusalState {
-  bool move = false;
-  bool activeReadOnly = false, otherReadOnly = false;
-  int marks = 0;
-  bool otherLoaded = false;
-};
-struct Refusal {
-  std::string text;  // empty: the command may run
-  int ticks = 0;
-  bool pickOther = false;  // the command becomes the picker for the other window
-};
-Refusal CheckRefusals(int command, const RefusalState& s);
+// The refusals in the order they are tried (commands.cpp).
+extern const std::vector<RefusalRule<Maint>> kMaintRefusals;
 
 }  // namespace ql3

@@ -35,6 +35,8 @@ EditResult PromptLine(Maint& m, const std::string& prompt, const std::string& fi
 // ---- the commands ----
 void EditTagline(Maint& m);
 void InsertTagline(Maint& m);
+// Ctrl+P: the paste mode on for the rest of the run, and an insertion.
+void PasteCommand(Maint& m);
 void FindTagline(Maint& m, bool again);
 // Asks for a name and creates the file; the name created, or empty when the
 // user gave up.

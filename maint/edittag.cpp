@@ -72,6 +72,11 @@ void InsertTagline(Maint& m) {
   AfterEdit(m, visibleBefore);
 }
 
+void PasteCommand(Maint& m) {
+  m.pasteMode = true;
+  m.handOn = 'I';  // refused like any insertion, but the mode stays on
+}
+
 void ChangeTitle(Maint& m) {
   TagWindow& w = m.Active();
   int colour = m.Colour(kLabelColor);

@@ -53,6 +53,11 @@ void OpenFilePicker(Maint& m, int target) {
   DrawScreen(m);
 }
 
+void LoadCommand(Maint& m, int target) {
+  m.loadTarget = target;
+  if (!m.shiftHeld) OpenFilePicker(m, target);
+}
+
 void ClosePicker(Maint& m) {
   m.mode = MaintMode::kList;
   m.view.current = m.Active().savedCurrent;

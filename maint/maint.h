@@ -18,6 +18,7 @@
 #include "list_screen.h"
 #include "menu_table.h"
 #include "ql3subs.h"
+#include "system.h"
 #include "tagfilelist.h"
 #include "tagwindow.h"
 
@@ -27,10 +28,6 @@ inline constexpr long kMaintMinFreeMemory = 150000;
 inline constexpr char kMaintBanner[] = "QL 3.0 Tag File Maintenance Program -";
 inline constexpr char kTerminatedLine[] = "QL3Maint terminated due to above error.";
 
-struct MaintOptions {
-  bool hib = false, ega = false, vga = false, noSnow = false;
-};
-
 // What the list on the right shows.
 enum class MaintMode { kList, kPicker };
 
@@ -39,7 +36,7 @@ struct Maint {
   Console& con;
 
   // ---- start-up ----
-  MaintOptions options;
+  DisplayOptions options;
   HomeLocation home;
   ConfigImage image{};
   ConfigRecord cfg;
@@ -67,9 +64,9 @@ struct Maint {
   std::string clipboard;
   bool pasteMode = false;
   std::string searchString;
-  bool moveFlag = false;
   bool shiftHeld = false, ctrlHeld = false;
-  int key = 0;
+  int key = 0;     // the key of the command running
+  int handOn = 0;  // a key the command hands on: the loop runs it next
   bool redraw = true;  // the list picker draws on its next call
 
   // ---- colour set ----
@@ -133,6 +130,9 @@ void SwitchWindow(Maint& m);
 
 // ---- the file picker (filepicker.cpp) ----
 void OpenFilePicker(Maint& m, int target);
+// The load keys: window `target` is the one to load, and its picker opens
+// unless Shift is held.
+void LoadCommand(Maint& m, int target);
 // Back to the active window's list, as it was.
 void ClosePicker(Maint& m);
 void ChoosePickerEntry(Maint& m);

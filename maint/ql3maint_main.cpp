@@ -1,15 +1,10 @@
 #include "ql3maint_main.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "console.h"
-#include "fatal.h"
 #include "maint.h"
-#include "terminal.h"
-#include "cmdline.h"
+#include "terminal_main.h"
 
 namespace ql3 {
 
@@ -22,22 +17,14 @@ int MaintMain(int argc, char** argv) {
        {"EGA", nullptr, "treat the screen as EGA-class"},
        {"VGA", nullptr, "treat the screen as VGA-class"},
        {"NOSNOW", nullptr, "accepted; has no effect here"}}};
-  CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), kUsage.options);
-  if (auto status = AnswerStandardOptions(line, kUsage)) return *status;
-  const std::vector<std::string>& args = line.rest;
   std::string fatal, settings;
-  int status = 0;
-  try {
-    Console con(std::make_unique<TerminalBackend>());
+  int status = RunOnTerminal(argc, argv, kUsage, [&](Console& con, const CommandLine& line) {
     Maint m(con);
-    status = RunMaintenance(m, args);
+    int s = RunMaintenance(m, line.rest);
     fatal = m.fatalText;
     settings = m.settingsNotKept;
-  } catch (const FatalError& e) {
-    // The console is gone by now, so the terminal is back in its own mode.
-    std::fprintf(stderr, "ql3maint: %s\n", e.what());
-    return 2;
-  }
+    return s;
+  });
   if (!settings.empty())
     std::fprintf(stderr, "ql3maint: settings not kept: %s\n", settings.c_str());
   // The printed lines went with the program's screen: say it again here.

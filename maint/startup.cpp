@@ -12,16 +12,6 @@ namespace ql3 {
 
 namespace {
 
-void ReadOptions(Maint& m, const std::vector<std::string>& args) {
-  std::string tail = CommandTail(args);
-  m.options.hib = Find(tail, "/HIB") > 0;
-  m.options.ega = Find(tail, "/EGA") > 0;
-  m.options.vga = Find(tail, "/VGA") > 0;
-  // There is no retrace to wait for on a terminal: /NOSNOW is taken and
-  // changes nothing.
-  m.options.noSnow = Find(tail, "/NOSNOW") > 0;
-}
-
 // The tag directory with exactly one "/" at its end.
 std::string WithSlash(std::string dir) {
   if (dir.empty() || dir.back() != '/') dir += '/';
@@ -74,7 +64,7 @@ bool StartMaintenance(Maint& m, const std::vector<std::string>& args) {
     FatalExit(m, "Invalid or corrupted QL30.CFG configuration file.");
     return false;
   }
-  ReadOptions(m, args);
+  m.options = ReadDisplayOptions(args);
   if (!FindTagDirectory(m)) return false;
   DetectDisplay(m.con, m.display, m.options.ega, m.options.vga);
   LoadConfig(m.home.configPath, m.image, m.cfg, m.display.egaClass || m.display.vgaClass,

@@ -28,10 +28,8 @@ void FatalStop(Selector& s, const std::string& text, bool returnLine) {
 }
 
 void ReadOptions(Selector& s, const std::vector<std::string>& args) {
-  std::string tail = CommandTail(args);
-  s.start.options.hib = Find(tail, "/HIB") > 0;
-  s.start.options.ega = Find(tail, "/EGA") > 0;
-  s.start.options.vga = Find(tail, "/VGA") > 0;
+  DisplayOptions o = ReadDisplayOptions(args);
+  s.start.options = {o.hib, o.ega, o.vga};
 }
 
 void SetStartRows(Selector& s) {

@@ -124,8 +124,7 @@ TEST_F(CfgColours, SpaceCyclesTheStyleLists) {
   };
   for (const StyleCase& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    FreshHome();
     for (int i = 1; i <= kStyleCount; ++i) cfg_.Styles[1][size_t(i)] = int16_t(c.before[size_t(i)]);
     WriteConfig();
     hb_->Keys("t");
@@ -300,8 +299,7 @@ TEST_F(CfgColours, IntensityStepsStayInRange) {
   };
   for (const IntensityCase& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    FreshHome();
     for (int k = 0; k < 3; ++k) cfg_.DacPalette[1][1][size_t(k + 1)] = int16_t(c.before[size_t(k)]);
     WriteConfig();
     hb_->Keys("tp");
@@ -363,8 +361,7 @@ TEST_F(CfgColours, RestoreUndoesALoadedGallery) {
 TEST_F(CfgColours, GalleryFilesOfTheWrongLengthChangeNothing) {
   for (size_t length : {size_t(0), size_t(115), size_t(117)}) {
     SCOPED_TRACE(length);
-    TearDown();
-    SetUp();
+    FreshHome();
     WriteConfig();
     const std::string before = ReadRaw("QL30.CFG");
     WriteRaw("BADSET7.GAL", GalleryFile(0x4E, kStyles).substr(0, std::min(length, size_t(116))) +

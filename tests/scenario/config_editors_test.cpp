@@ -79,19 +79,13 @@ TEST_F(CfgEditors, FocusMovesAroundTheGrid) {
       {{key::kDown, key::kRight, key::kHome}, 5},
   };
   for (const Case& c : cases) {
-    Console con{std::unique_ptr<Backend>([&] {
-      auto* b = new HeadlessBackend;
-      b->Keys("p");
-      for (int k : c.keys) b->Key(k);
-      return b;
-    }())};
-    try {
-      RunConfig(con, {});
-    } catch (const ScriptExhausted&) {
-    }
+    FreshConsole();
+    hb_->Keys("p");
+    for (int k : c.keys) hb_->Key(k);
+    EXPECT_EQ(Run(), -1);
     const Zone& box = c.focus == 13 ? Zone{22, 4, 24, 77}
                                     : Zone{4 + 6 * ((c.focus - 1) / 4), 4 + 19 * ((c.focus - 1) % 4), 0, 0};
-    EXPECT_EQ(con.ReadChar(box.top, box.left), 201) << "expected field " << c.focus;
+    EXPECT_EQ(con_->ReadChar(box.top, box.left), 201) << "expected field " << c.focus;
   }
 }
 

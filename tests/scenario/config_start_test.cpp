@@ -139,16 +139,9 @@ TEST_F(CfgStart, BothOptionsTogetherOrAColourlessTerminal) {
   EXPECT_EQ(con_->ReadAttr(1, 3), 15);  // the colour scheme
   EXPECT_FALSE(con_->Blinking());
 
-  Console mono{std::unique_ptr<Backend>([] {
-    auto* b = new HeadlessBackend;
-    b->SetColour(false);
-    return b;
-  }())};
-  try {
-    RunConfig(mono, {});
-  } catch (const ScriptExhausted&) {
-  }
-  EXPECT_EQ(mono.ReadAttr(1, 3), 7);
+  FreshConsole([](RecordingBackend& b) { b.SetColour(false); });
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(con_->ReadAttr(1, 3), 7);
 }
 
 TEST_F(CfgStart, MenuLettersClicksAndTheColourBox) {

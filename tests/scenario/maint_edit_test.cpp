@@ -56,9 +56,9 @@ TEST_F(MaintEditHome, EditAndInsertChangeTheWindowOnlyWhenTheyShould) {
       {"Ctrl+K, Ctrl+P, then Ins also pastes",
        [](RecordingBackend& k) {
          k.Key(key::kDown);
-         k.Key(11, kCtrlOnly);  // Ctrl+K on "two"
+         k.Key(key::kCtrlK, kCtrlOnly);  // on "two"
          k.Key(key::kUp);
-         k.Key(16, kCtrlOnly);  // Ctrl+P
+         k.Key(key::kCtrlP, kCtrlOnly);
          k.Key(key::kEnter);
          k.Key(key::kIns);
          k.Key(key::kEnter);
@@ -92,8 +92,8 @@ TEST_F(MaintEditHome, TheFieldLiesOverTheRowWithItsMarker) {
 TEST_F(MaintEditHome, NoTextCursorOutsideAField) {
   for (bool edited : {false, true}) {
     SCOPED_TRACE(edited);
-    hb_ = new RecordingBackend;
-    con_ = std::make_unique<Console>(std::unique_ptr<Backend>(hb_));
+    m_.reset();
+    FreshConsole();
     OneFile({"one", "two"});
     if (edited) {
       hb_->Keys("e");
@@ -164,10 +164,10 @@ TEST_F(MaintEditHome, InsertIntoAFullWindowIsRefused) {
 
 TEST_F(MaintEditHome, FindWithPrefixesWrapsAndSaysWhatItFound) {
   OneFile({"a catalog of things", "the cat sat", "nothing here", "Cat nap"});
-  hb_->Key(6, kCtrlOnly);  // Ctrl+F before any search
+  hb_->Key(key::kCtrlF, kCtrlOnly);  // before any search
   hb_->Keys("f^cat");
   Enter();                 // whole words: skips the catalog
-  hb_->Key(6, kCtrlOnly);  // again: "Cat nap"
+  hb_->Key(key::kCtrlF, kCtrlOnly);  // again: "Cat nap"
   EXPECT_EQ(RunMaint(), -1);
   EXPECT_EQ(TicksShown(" No search argument specified "), 24);
   EXPECT_EQ(m_->view.current, 4);

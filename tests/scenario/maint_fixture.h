@@ -58,10 +58,7 @@ class MaintHome : public ProgramHome {
   // A new home and console for the next case of a table.
   void Fresh() {
     m_.reset();
-    TearDown();
-    SetUp();
-    hb_ = new RecordingBackend;
-    con_.reset(new Console(std::unique_ptr<Backend>(hb_)));
+    FreshHome();
   }
   std::unique_ptr<Maint> m_;
 };

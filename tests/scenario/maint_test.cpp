@@ -7,6 +7,7 @@
 
 #include "file_limit.h"
 #include "maint_fixture.h"
+#include "menu.h"
 #include "term_keys.h"
 
 namespace ql3::testing {
@@ -253,6 +254,46 @@ TEST_F(MaintHome, EveryRefusalShowsItsText) {
   }
 }
 
+// With MenuFlash on, a command shows its button pressed: the button it
+// belongs to when it has none of its own, no button when it is refused.
+TEST_F(MaintHome, MenuFlashShowsTheButtonOfTheCommand) {
+  struct Case {
+    const char* what;
+    std::function<void(RecordingBackend&)> keys;
+    int slot;  // the button shown pressed after the set-up's; 0 for none
+  } cases[] = {
+      {"M: Move", [](RecordingBackend& k) { k.Keys(" m"); }, 11},
+      {"Ctrl+Enter: Move", [](RecordingBackend& k) { k.Keys(" "); k.Key(key::kEnter, kCtrl); }, 11},
+      {"F3: load 1", [](RecordingBackend& k) { k.Key(key::kF3); }, 1},
+      {"Ctrl+P: Insert", [](RecordingBackend& k) { k.Key(key::kCtrlP, kCtrl); }, 8},
+      {"Space: none", [](RecordingBackend& k) { k.Keys(" "); }, 0},
+      {"D refused: none", [](RecordingBackend& k) { k.Keys("d"); }, 0},
+  };
+  for (const auto& c : cases) {
+    Fresh();
+    cfg_.ProgramParams[kMenuFlash] = 1;
+    WriteConfig();
+    WriteTags("A.TAG", {"%Apples", "a 1", "a 2"});
+    WriteTags("B.TAG", {"%Berries", "b 1"});
+    hb_->Keys("a2b");  // load 2 flashes
+    hb_->Key(key::kTab);  // and view 1-2
+    c.keys(*hb_);
+    RunMaint();
+    std::vector<int> pressed;
+    const MenuGeometry g = MaintMenuGeometry(25);
+    for (size_t i = 0; i < hb_->Shots().size(); ++i)
+      for (int slot = 1; slot <= 22; ++slot) {
+        auto down = [&](size_t shot) {
+          return hb_->Shots()[shot].screen.Get(g.Row(slot), g.Col(slot) + 1).attr == 135;
+        };
+        if (down(i) && (i == 0 || !down(i - 1))) pressed.push_back(slot);
+      }
+    std::vector<int> expected{12, 2};
+    if (c.slot != 0) expected.push_back(c.slot);
+    EXPECT_EQ(pressed, expected) << c.what;
+  }
+}
+
 TEST_F(MaintHome, ColourSetKeyAndQuitRewriteOnlyByte1520) {
   StandardHome(3);
   std::string before = ReadRaw("QL30.CFG");
@@ -323,7 +364,7 @@ TEST_F(MaintHome, DuplicatesSortNextMarkAndLetterJumpFromTheKeyboard) {
   hb_->Key(key::kAltEquals);
   Answer('N');     // the marks stay
   hb_->Keys("o");
-  hb_->Key(20, kCtrl);     // the next mark after Banana: Zebra
+  hb_->Key(key::kCtrlT, kCtrl);  // the next mark after Banana: Zebra
   hb_->Key('A', kShift);   // the next tagline beginning with A, from the top
   EXPECT_EQ(RunMaint(), -1);
   EXPECT_EQ(TimesShown(" Remove existing marks Y/[N]? "), 1);

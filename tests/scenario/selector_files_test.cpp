@@ -261,8 +261,7 @@ TEST_F(UserFiles, FatalStopsAreNotedForStandardErrorWithTheirStatus) {
 
 TEST_F(UserFiles, AReaderMemoryFileThatCannotBeUsedIsSaidOnce) {
   setenv("QL3_DOSMEM", Path("no-such-dir/dosmem").c_str(), 1);
-  hb_ = new RecordingBackend;
-  con_.reset(new Console(std::unique_ptr<Backend>(hb_)));
+  FreshConsole();
   unsetenv("QL3_DOSMEM");
   StandardHome(3);
   hb_->Key(key::kEnter);  // hands tagline 1 over through the reply file

@@ -9,6 +9,7 @@
 
 #include "music.h"
 #include "selector_fixture.h"
+#include "speaker_log.h"
 #include "strutil.h"
 #include "wurlitzr.h"
 
@@ -23,29 +24,8 @@ std::string Replaced(std::string s, const std::string& from, const std::string& 
   return s;
 }
 
-struct Edge {
-  uint64_t micros;
-  bool gate;
-  uint16_t divisor;
-};
-
-class SpeakerLog : public SpeakerSink {
- public:
-  explicit SpeakerLog(std::vector<Edge>& out) : out_(out) {}
-  void Change(uint64_t micros, bool gate, uint16_t divisor) override {
-    if (out_.empty() || out_.back().gate != gate || (gate && out_.back().divisor != divisor))
-      out_.push_back({micros, gate, divisor});
-  }
-
- private:
-  std::vector<Edge>& out_;
-};
-
 class TunePlayer : public SelectorHome {
  protected:
-  TunePlayer() {
-    con_->SetSpeakerSink(std::make_unique<SpeakerLog>(speaker_));
-  }
   void SetUp() override {
     SelectorHome::SetUp();
     cfg_.ProgramParams[kTunePlayer] = 1;
@@ -60,16 +40,19 @@ class TunePlayer : public SelectorHome {
     return hb_->TicksEachShowing(text, kMessageRow);
   }
 
-  std::vector<Edge> Openings() {
-    std::vector<Edge> out;
-    for (const auto& e : speaker_)
+  // What was heard: each opening of the gate and each change of pitch while
+  // it was open; the openings alone.
+  std::vector<SpeakerChange> Heard() { return speaker_.Heard(); }
+  std::vector<SpeakerChange> Openings() {
+    std::vector<SpeakerChange> out;
+    for (const auto& e : Heard())
       if (e.gate) out.push_back(e);
     return out;
   }
 
   bool TuneIconOn() { return con_->ReadAttr(1, 3) == cfg_.Colors[1][kMenuHotColor]; }
 
-  std::vector<Edge> speaker_;
+  SpeakerLog speaker_{*con_};
 };
 
 TEST_F(TunePlayer, MissingTuneFileTurnsThePlayerOffForTheRun) {
@@ -134,10 +117,11 @@ TEST_F(TunePlayer, TitleThenTuneBeforeTheHandOver) {
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(notes[i].divisor, kMusicDividend / hz[i]) << i;
   // Each note sounds 383 of its 438 units of 1/54 tick.
   const double unit = kTickMicros / 54;
-  for (size_t i = 0; i < speaker_.size(); ++i) {
-    if (!speaker_[i].gate) continue;
-    ASSERT_LT(i + 1, speaker_.size());
-    EXPECT_NEAR(double(speaker_[i + 1].micros - speaker_[i].micros), 383 * unit, 5);
+  std::vector<SpeakerChange> heard = Heard();
+  for (size_t i = 0; i < heard.size(); ++i) {
+    if (!heard[i].gate) continue;
+    ASSERT_LT(i + 1, heard.size());
+    EXPECT_NEAR(double(heard[i + 1].micros - heard[i].micros), 383 * unit, 5);
   }
   EXPECT_NEAR(double(notes[2].micros - notes[0].micros), 2 * 438 * unit, 10);
   EXPECT_EQ(ReadRaw(ReplyFile()), PadTo("Tagline 2", 50) + "\r\n");
@@ -153,8 +137,8 @@ TEST_F(TunePlayer, EscStopsThePlayingTuneAndTheNextEscQuits) {
   hb_->Key(key::kEsc);
   EXPECT_EQ(Run(), 0);
   ASSERT_EQ(Openings().size(), 1u);
-  EXPECT_FALSE(speaker_.back().gate);
-  EXPECT_LT(double(speaker_.back().micros - Openings()[0].micros), 10 * kTickMicros);
+  EXPECT_FALSE(Heard().back().gate);
+  EXPECT_LT(double(Heard().back().micros - Openings()[0].micros), 10 * kTickMicros);
 }
 
 TEST_F(TunePlayer, TheTuneIsNotPlayedWhileThePlayerIsOff) {
@@ -197,9 +181,9 @@ TEST_F(TunePlayer, RunsAtDifferentTimesPlayDifferentTunes) {
   WriteTunes("QL3.TUN", lines);
   std::set<int> heard;
   for (int run = 0; run < 10; ++run) {
-    hb_ = new RecordingBackend;
-    hb_->SetMicrosSinceMidnight(36'000'000'000ull + uint64_t(run) * 1'300'000u);
-    con_ = std::make_unique<Console>(std::unique_ptr<Backend>(hb_));
+    FreshConsole([run](RecordingBackend& b) {
+      b.SetMicrosSinceMidnight(36'000'000'000ull + uint64_t(run) * 1'300'000u);
+    });
     hb_->Key('w');
     hb_->Wait(100);
     hb_->Key(key::kEsc);

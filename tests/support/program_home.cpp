@@ -58,6 +58,19 @@ std::string ProgramHome::ReadRaw(const std::string& name) {
   return ss.str();
 }
 
+void ProgramHome::FreshConsole(const std::function<void(RecordingBackend&)>& prepare) {
+  con_.reset();
+  hb_ = new RecordingBackend;
+  if (prepare) prepare(*hb_);
+  con_ = std::make_unique<Console>(std::unique_ptr<Backend>(hb_));
+}
+
+void ProgramHome::FreshHome() {
+  TearDown();
+  SetUp();
+  FreshConsole();
+}
+
 int ProgramHome::RunProgram(const ProgramEntry& program, const std::vector<std::string>& args) {
   try {
     return program(*con_, args);

@@ -45,6 +45,14 @@ class ProgramHome : public ::testing::Test {
   // latter case the screen is left as it was at that moment.
   int RunProgram(const ProgramEntry& program, const std::vector<std::string>& args);
 
+  // A new console on a new recording backend in place of the old, as at
+  // the start of a test; `prepare` sees the backend before the console
+  // takes it (to set its clock, say).
+  void FreshConsole(const std::function<void(RecordingBackend&)>& prepare = nullptr);
+  // A new home and a new console: the next case of a table starts as a
+  // test does.
+  void FreshHome();
+
   // Screen text of the console now.
   std::string RowText(int row, int col = 1, int len = 80) {
     return TextAt(con_->screen(), row, col, len);

@@ -28,8 +28,9 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  // The directory with a trailing "/".
+  // The directory with a trailing "/", and without.
   std::string Dir() const { return path_ + "/"; }
+  const std::string& Root() const { return path_; }
   std::string Path(const std::string& name) const { return path_ + "/" + name; }
   std::string Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(Path(name), std::ios::binary) << bytes;

@@ -86,6 +86,15 @@ class Tmux:
                 raise AssertionError(f"{pattern!r} not seen:\n{s}")
             time.sleep(0.02)
 
+    def wait_cursor(self, timeout=10.0):
+        """Until the text cursor shows: a field is being edited (browsing
+        hides it)."""
+        end = time.monotonic() + timeout
+        while self.fmt("#{cursor_flag}") != "1":
+            if time.monotonic() > end:
+                raise AssertionError("no cursor:\n" + self.screen())
+            time.sleep(0.02)
+
     def pid(self):
         """The program's process: the child the pane's shell waits for, or
         the pane's own process when the command replaced the shell."""

@@ -45,7 +45,9 @@ def test_left_handed_swaps_the_buttons_at_once():
         t.click(6, 33)
         t.wait_for(r"Warning! mouse mode changed\.  New mode: Left Hand")
         t.keys("x")
-        t.wait_for(r"Grand Prix Rodent")
+        # The bottom line back: the notice has taken its key (a click sent
+        # sooner could end it in place of the key).
+        t.wait_for(r"Esc: Cancel/Return")
         t.click(15, 40)  # the left button is the secondary one now: Esc
         t.wait_for(r"Mouse parameters have changed\.  Save them \(Y/N\)\?")
         t.keys("y")

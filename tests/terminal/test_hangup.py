@@ -21,34 +21,30 @@ def running(pid):
         return False
 
 
-def wait_cursor(t):
-    """The line editor shows the text cursor; browsing hides it."""
-    end = time.monotonic() + 10
-    while t.fmt("#{cursor_flag}") != "1":
-        check(time.monotonic() < end, "no cursor:\n" + t.screen())
-        time.sleep(0.02)
-
-
-# Each state: keys that reach it and how to see it is there.
+# Each state: the keys that reach it, each with what the screen shows once
+# it has been taken (a pattern, or the text cursor).
+CURSOR = None
 STATES = [
-    ("browse", [], lambda t: t.wait_for(r"QL Greatest Hits")),
-    ("line editor", ["e"], wait_cursor),
-    ("question", ["d"], lambda t: t.wait_for(r"Confirm tagline deletion")),
-    ("message box", ["b", "x"], lambda t: t.wait_for(r"QL3.XLT file not found")),
+    ("browse", []),
+    ("line editor", [("e", CURSOR)]),
+    ("question", [("d", r"Confirm tagline deletion")]),
+    ("message box", [("b", r"Potluck"), ("x", r"QL3.XLT file not found")]),
 ]
 
 
 def test_lost_terminal_ends_every_state():
-    for name, keys, shown in STATES:
+    for name, steps in STATES:
         with demo_home(build) as home:
             os.remove(os.path.join(home, "QL3.XLT"))  # for the message box
             t = Tmux(f"trap '' HUP; exec {ql3}", cwd=home, env={"QL3": home, "QL3_SOUND": "off"})
             with t:
                 t.wait_for(r"QL Greatest Hits")
-                for k in keys:
-                    t.keys(k)
-                    time.sleep(0.3)
-                shown(t)
+                for key, shown in steps:
+                    t.keys(key)
+                    if shown is CURSOR:
+                        t.wait_cursor()
+                    else:
+                        t.wait_for(shown)
                 pid = int(t.fmt("#{pane_pid}"))  # the shell exec'd ql3
                 with open(f"/proc/{pid}/comm") as f:
                     check(f.read().strip() == "ql3", f"{name}: pane runs ql3")

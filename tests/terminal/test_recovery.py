@@ -4,7 +4,6 @@ copy, and the next run says so; a second kill keeps a second copy."""
 import os
 import signal
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from tmuxrun import Tmux, check, demo_home  # noqa: E402
@@ -27,7 +26,7 @@ def test_sigterm_keeps_unsaved_edits():
         with Tmux(ql3, cwd=home, env=env) as t:
             t.wait_for(r"QL Greatest Hits")
             t.keys("e")
-            time.sleep(0.3)
+            t.wait_cursor()
             t.literal("QQQ")
             t.keys("Enter")
             t.wait_for(r"QQQ")
@@ -44,7 +43,7 @@ def test_sigterm_keeps_unsaved_edits():
             t.wait_for(r"Unsaved edits were kept in QL\.TAG\.unsaved")
             # A second forced end keeps its own copy beside the first.
             t.keys("Insert")
-            time.sleep(0.3)
+            t.wait_cursor()
             t.literal("SECOND")
             t.keys("Enter")
             t.wait_for(r"SECOND")

@@ -10,6 +10,11 @@ build = os.path.abspath(sys.argv[1])
 ql3 = os.path.join(build, "selector", "ql3")
 
 
+# The whole browse screen: the first frame ends with the list's bottom edge
+# and its shadow, so a screen read sooner may be only partly drawn.
+BROWSE = r"QL Greatest Hits(?s:.*)╝█\n.*▀{20}"
+
+
 def start(home, rows=25):
     # No audio device: the test neither makes a sound nor waits for one.
     return Tmux(f"QL3={home} QL3_SOUND=off {ql3}", cwd=home, rows=rows)
@@ -17,7 +22,7 @@ def start(home, rows=25):
 
 def test_pick_and_hand_over():
     with demo_home(build) as home, start(home) as t:
-        s = t.wait_for(r"QL Greatest Hits")
+        s = t.wait_for(BROWSE)
         lines = s.splitlines()
         check(lines[0].startswith("♪ ♫"), "icons on row 1:\n" + s)
         check("QL 3.0 - " in lines[0], "banner:\n" + s)
@@ -53,7 +58,7 @@ def test_quit_leaves_configuration_alone():
 
 def test_browse_screen_in_80x24():
     with demo_home(build) as home, start(home, rows=24) as t:
-        s = t.wait_for(r"QL Greatest Hits")
+        s = t.wait_for(BROWSE)
         lines = s.splitlines()
         check(len(lines) >= 24 and "Quit" in lines[22], "menu:\n" + s)
         check(lines[22][26] == "╚", "the list one row shorter:\n" + s)
@@ -63,12 +68,12 @@ def test_browse_screen_in_80x24():
 def test_a_held_click_on_insert_is_one_click():
     for held_ms in (0, 50, 150, 400):
         with demo_home(build) as home, start(home) as t:
-            s = t.wait_for(r"QL Greatest Hits")
+            s = t.wait_for(BROWSE)
             row = next(i for i, l in enumerate(s.splitlines()) if "Insert new tag" in l) + 1
             t.literal(f"\x1b[<0;10;{row}M")
             time.sleep(held_ms / 1000)
             t.literal(f"\x1b[<0;10;{row}m")
-            time.sleep(0.3)
+            t.wait_cursor()
             t.literal("Hello")
             t.keys("Enter")
             s = t.wait_for(r"║Hello ")
