@@ -1,6 +1,7 @@
 // The tag-file format shared by the selector and the maintenance program:
-// lines in code page 437 (CR LF as written by the programs), an optional title line, then one tagline of
-// at most 50 characters per line.
+// lines in code page 437 or UTF-8 (textcode.h; CR LF as written by the
+// programs), an optional title line, then one tagline of at most 50
+// characters per line.
 #pragma once
 
 #include <span>
@@ -8,8 +9,11 @@
 #include <string_view>
 
 #include "safefile.h"
+#include "textcode.h"
 
 namespace ql3 {
+
+class KeptLines;
 
 inline constexpr size_t kTaglineWidth = 50;
 
@@ -35,9 +39,13 @@ std::string TagBackupName(const std::string& path);
 
 // The bytes of a tag file: the title line (trailing blanks removed) when
 // `hasTitle`, then the records as FormatRecordForWrite gives them; every
-// line, the last one included, ended by `lineEnd`.
+// line, the last one included, ended by `lineEnd`. Each line is written in
+// the file's `form`, or as the bytes `kept` holds for its text. Code page
+// 437 bytes that would read back as UTF-8 text are written in UTF-8, so
+// the file reads back as the same text.
 std::string TagFileText(const std::string& titleLine, bool hasTitle,
-                        std::span<const std::string> records, std::string_view lineEnd = "\r\n");
+                        std::span<const std::string> records, std::string_view lineEnd = "\r\n",
+                        const TextForm& form = {}, const KeptLines* kept = nullptr);
 
 // The recovery copy of a tag file: where the taglines go that were not
 // saved when the run was ended from outside. Beside the file, never over it.
@@ -47,7 +55,8 @@ inline std::string RecoveryCopyName(const std::string& path) { return path + kRe
 // Writes the recovery copy of the tag file at `path` (RecoveryCopyName),
 // in the same form as SaveTagFile; the tag file itself is not touched.
 FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLine, bool hasTitle,
-                            std::span<const std::string> records, std::string_view lineEnd = "\r\n");
+                            std::span<const std::string> records, std::string_view lineEnd = "\r\n",
+                            const TextForm& form = {}, const KeptLines* kept = nullptr);
 
 // Saves a tag file: the file at `path` (the name it was read under) is
 // replaced safely by TagFileText, and its previous version becomes the
@@ -55,6 +64,7 @@ FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLin
 // Neither the file nor its backup is ever left without a whole version;
 // a failure leaves the file unchanged and says so.
 FileResult SaveTagFile(const std::string& path, const std::string& titleLine, bool hasTitle,
-                       std::span<const std::string> records, std::string_view lineEnd = "\r\n");
+                       std::span<const std::string> records, std::string_view lineEnd = "\r\n",
+                       const TextForm& form = {}, const KeptLines* kept = nullptr);
 
 }  // namespace ql3

@@ -8,6 +8,7 @@
 #include "strutil.h"
 #include "switchwidget.h"
 #include "sysfile.h"
+#include "textcode.h"
 #include "zones.h"
 
 namespace ql3 {
@@ -80,7 +81,8 @@ int EditDirectory(ParamsEdit& e) {
     const FieldLook look{kFieldRow, kFieldCol, e.p.ui.accent, e.p.ui.field, 0};
     int exitCode = EditWithWordMotion(con, e.dir, length, look, e.cursorCol, row, col);
     std::string clean = CleanDirectory(e.dir);
-    if (!clean.empty() && Exists(clean)) {
+    // The field is code page 437; the directory's name on disk is UTF-8.
+    if (!clean.empty() && Exists(NameOnDisk(clean))) {
       e.dir = PadTo(clean, kTagDirectoryWidth);
       DrawField(e);
       e.p.rd.row = row;

@@ -47,12 +47,19 @@ void MarksCommand(Maint& m, int key) {
 
 void CopyCommand(Maint& m) {
   TagWindow& src = m.Active();
+  const std::string refusal = KeptCopyRefusal(src, m.Other(), m.moveFlag);
+  if (!refusal.empty()) {
+    MessageWait(m, refusal);
+    m.moveFlag = false;
+    return;
+  }
   int n = CopyMarked(src, m.Other());
   if (n < 0) {
     MessageWait(m, " Not enough room to copy all marked tags ");
     m.moveFlag = false;
     return;
   }
+  CarryKeptLines(src, m.Other());
   InfoMessage(m, CopiedText(n, m.moveFlag), 24);
   if (m.moveFlag) {
     DeleteMarked(src, m.view);
@@ -92,6 +99,11 @@ void DupMarkCommand(Maint& m) {
 }
 
 void ClipboardCommand(Maint& m) {
+  // A paste is an edit: it would lose the characters shown as the stand-in.
+  if (HoldsStandIn(m.Active(), m.view.current)) {
+    Message(m, kNotEditableText, 36);
+    return;
+  }
   m.clipboard = m.Active().Text(m.view.current);
 }
 

@@ -22,14 +22,15 @@ std::vector<std::string> TaglinesOf(const TagWindow& w) {
 
 void SaveWindowFile(Maint& m, int window) {
   TagWindow& w = m.win[size_t(window)];
-  Message(m, " Saving " + w.fileName + " ", 24);
+  const std::string shown = ShownName(w.fileName);
+  Message(m, " Saving " + shown + " ", 24);
   std::vector<std::string> out = TaglinesOf(w);
   // The previous version becomes the .BAG; a failure leaves the file as it
   // was and the window changed, so nothing is lost.
-  FileResult r = SaveTagFile(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, out, w.lineEnd);
+  FileResult r = SaveTagFile(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, out, w.lineEnd,
+                             w.form, &w.kept);
   if (!r) {
-    MessageWait(m, " Cannot save " + w.fileName + ": " + r.Reason() + " - " + w.fileName +
-                       " is unchanged ");
+    MessageWait(m, " Cannot save " + shown + ": " + r.Reason() + " - " + shown + " is unchanged ");
     return;
   }
   w.changed = false;
@@ -42,14 +43,15 @@ void KeepUnsavedWindows(Maint& m) {
   for (int window = 1; window <= 2; ++window) {
     const TagWindow& w = m.win[size_t(window)];
     if (!w.loaded || !w.changed || w.fileName.empty()) continue;
-    SaveRecoveryCopy(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, TaglinesOf(w), w.lineEnd);
+    SaveRecoveryCopy(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, TaglinesOf(w), w.lineEnd,
+                     w.form, &w.kept);
   }
 }
 
 void AskSave(Maint& m, int window) {
   TagWindow& w = m.win[size_t(window)];
   if (!w.loaded || !w.changed) return;
-  if (Ask(m, " " + w.fileName + " has changed.  Save it now [Y]/N? ", 'Y', kPromptColor))
+  if (Ask(m, " " + ShownName(w.fileName) + " has changed.  Save it now [Y]/N? ", 'Y', kPromptColor))
     SaveWindowFile(m, window);
 }
 

@@ -20,7 +20,7 @@ const char kListTitle[] = "Select new TagFile";
 // digit of n.
 TagFileEntry UntitledEntry(const std::string&, const std::string& fileName, int n) {
   const std::string number = std::to_string(n);
-  return TagFileEntry{PadTo("Untitled tagfile #%" + number + "(" + fileName + ")", kTagWidth),
+  return TagFileEntry{PadTo("Untitled tagfile #%" + number + "(" + ShownName(fileName) + ")", kTagWidth),
                       number[0], fileName};
 }
 

@@ -88,7 +88,7 @@ void FrameTagline(Selector& s) {
   }
   std::string path = s.framePath.empty() ? "" : ResolvePath(s.framePath);
   if (path.empty() || FileLength(path) < 0) {
-    MessageWait(s, s.framePath + " frame definition file not found ");
+    MessageWait(s, ShownName(s.framePath) + " frame definition file not found ");
     return;
   }
   FramedLines f = FrameAll(s, path, t.WorkingText);
@@ -130,7 +130,7 @@ bool HallOfFrameEvent(Selector& s, int ev) {
 void NextFrameFile(Selector& s) {
   s.framePath = GETFRMF(s.transform.frameFiles, s.tagDir);
   if (s.framePath.empty()) return;
-  Message(s, " " + s.framePath + " ", 36);
+  Message(s, " " + ShownName(s.framePath) + " ", 36);
   // A name the configuration cannot hold is used for this run only.
   std::optional<std::string> base = RecordableBaseName(s.framePath, s.tagDir, ".FRM", kFileBaseNameWidth);
   if (base) s.cfg.FrameFileName = *base;

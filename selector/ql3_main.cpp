@@ -49,12 +49,14 @@ void ReportStop() {
   }
 }
 
-void PrintPick(const std::string& text, bool cp437) {
+void PrintPick(const SelectorRun& run, bool cp437) {
   std::string out;
   if (cp437) {
-    out = text;
+    out = run.text;
+  } else if (!run.fileBytes.empty()) {
+    out = run.fileBytes;  // with the characters the screen showed as a stand-in
   } else {
-    for (char c : text) AppendCp437Utf8(out, uint8_t(c));
+    for (char c : run.text) AppendCp437Utf8(out, uint8_t(c));
   }
   out += '\n';
   std::fwrite(out.data(), 1, out.size(), stdout);
@@ -82,7 +84,7 @@ int SelectorMain(int argc, char** argv) {
   ReportStop();
   if (!run.toStdout) return status;
   RunEnd end = !run.started ? RunEnd::kFatal : run.delivered ? RunEnd::kPick : RunEnd::kNoPick;
-  if (end == RunEnd::kPick) PrintPick(run.text, line.Has("cp437"));
+  if (end == RunEnd::kPick) PrintPick(run, line.Has("cp437"));
   return ExitStatus(end);
 }
 

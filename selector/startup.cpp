@@ -9,6 +9,7 @@
 #include "strutil.h"
 #include "sysfile.h"
 #include "system.h"
+#include "textcode.h"
 
 namespace ql3 {
 
@@ -58,7 +59,7 @@ void WatchStolenTags(Selector& s) {
 
 std::string BaseFilePath(const Selector& s, const FixedText<kFileBaseNameWidth>& name,
                          const char* ext) {
-  return s.tagDir + name.Trimmed() + ext;
+  return s.tagDir + NameOnDisk(name.Trimmed()) + ext;
 }
 
 // Start-up steps 2 to 22; false when a fatal stop ended the run.
@@ -79,7 +80,8 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   ReadOptions(s, args);
   DetectDisplay(s.con, s, s.options.ega, s.options.vga);
   LoadConfig(s.home.configPath, s.image, s.cfg, s.egaClass || s.vgaClass, s.vgaClass);
-  s.tagDir = s.cfg.TagDirectory + "/";
+  // Names in QL30.CFG are code page 437; the file system's are UTF-8.
+  s.tagDir = NameOnDisk(s.cfg.TagDirectory) + "/";
   s.set = s.startSet = ClampSet(s.cfg.SelectorSet);
   // Messages before the browse screen use the colours of the set in use.
   for (int i = 1; i <= kColourItemCount; ++i)
@@ -100,7 +102,7 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   s.spacing = MenuSpacing(s.rows);
   LayoutMenuZones(s);
 
-  s.tags.fileName = s.Param(kStartWithDefaultTagFile) != 0 ? "QL.TAG" : s.cfg.LastTagFile.Trimmed();
+  s.tags.fileName = s.Param(kStartWithDefaultTagFile) != 0 ? "QL.TAG" : NameOnDisk(s.cfg.LastTagFile.Trimmed());
   s.tagFileCount = CountMatches(s.tagDir + "*.TAG");
   WatchStolenTags(s);
 
@@ -149,9 +151,11 @@ void WriteBack(Selector& s) {
     UpdateTunePlayer(path, s.tuneOn);
   }
   if (s.set != s.startSet) UpdateSelectorSet(path, s.set);
-  // A name longer than the field is used for the run but not recorded.
-  if (s.configChanges.lastTagFile && FitsConfigField(s.tags.fileName, kLastTagFileWidth))
-    UpdateLastTagFile(path, s.tags.fileName);
+  // A name longer than the field, or one its code page 437 form would not
+  // find again, is used for the run but not recorded.
+  const std::string lastName = RecordableName(s.tags.fileName);
+  if (s.configChanges.lastTagFile && FitsConfigField(lastName, kLastTagFileWidth))
+    UpdateLastTagFile(path, lastName);
   if (s.configChanges.lastTagline) UpdateLastTagline(path, s.cfg.LastTagline.Text());
   if (s.configChanges.stolenSize) UpdateStolenTagsSize(path, s.cfg.StolenTagsSize);
   if (s.configChanges.rows && AdapterRows(s, s.rows)) UpdateSelectorRows(path, s.rows);
@@ -218,6 +222,10 @@ int RunSelectorWith(Console& con, const std::vector<std::string>& args, Selector
   Shutdown(s);
   run.delivered = s.delivered;
   run.text = s.delivered ? TrimRight(s.handedText) : std::string();
+  if (const KeptLine* k = s.delivered ? s.tags.kept.Find(run.text) : nullptr) {
+    const std::string bytes = TrimRight(k->bytes);
+    if (Utf8Length(bytes) == run.text.size()) run.fileBytes = bytes;
+  }
   return kExitNormal;
 }
 

@@ -7,6 +7,7 @@
 #include "strutil.h"
 #include "sysfile.h"
 #include "tagfile.h"
+#include "textcode.h"
 
 namespace ql3 {
 
@@ -22,7 +23,8 @@ void ClearRecords(TagTable& t) {
 
 // A file name as a message shows it: long names are cut, so the message
 // fits its row.
-std::string Shown(const std::string& name) {
+std::string Shown(const std::string& diskName) {
+  const std::string name = ShownName(diskName);
   return name.size() <= 24 ? name : name.substr(0, 21) + "...";
 }
 
@@ -78,6 +80,7 @@ void LoadTagFile(Selector& s) {
   t.editingDisabled = false;
   t.untitled = false;
   t.edited = t.deleted = false;
+  t.kept.Clear();
   PickExistingFile(s);
   t.path = ResolvePath(s.tagDir + t.fileName);
 
@@ -94,11 +97,13 @@ void LoadTagFile(Selector& s) {
   t.firstLine = line;
   if (IsTitleLine(line)) {
     t.title = DisplayedTitle(line);
+    t.kept.NoteTitle(line, reader.raw, reader.foreign, reader.form);
   } else {
-    t.title = UntitledTitle(t.fileName);
+    t.title = UntitledTitle(ShownName(t.fileName));
     t.untitled = true;
     t.SetRecord(1, line);
     t.count = 1;
+    t.kept.NoteRecord(line, reader.raw, reader.foreign, reader.form);
   }
 
   bool truncated = false;
@@ -112,9 +117,20 @@ void LoadTagFile(Selector& s) {
       break;
     }
     t.SetRecord(++t.count, line);
+    t.kept.NoteRecord(line, reader.raw, reader.foreign, reader.form);
     if (eof != 0) break;
   }
   t.lineEnd = reader.lineEnd.empty() ? "\r\n" : reader.lineEnd;
+  t.form = reader.form;
+  t.kept.Settle();
+  // Lines with characters the screen lacks are written back as they were
+  // read; when two differ but show alike, no save could tell them apart.
+  if (t.kept.Ambiguous()) {
+    t.editingDisabled = true;
+    Message(s, AmbiguousNotice(ShownName(t.fileName)), 36);
+  } else if (t.kept.FirstForeignLine() > 0) {
+    Message(s, StandInNotice(ShownName(t.fileName), t.kept.FirstForeignLine()), 36);
+  }
   if (truncated) {
     t.editingDisabled = true;
     Message(s,
@@ -134,7 +150,7 @@ void LoadTagFile(Selector& s) {
   }
 
   if (t.count < 2) {
-    if (!t.firstLineComplete) t.title = unreadable ? "Unreadable tagfile (" + t.fileName + ")" : kEmptyTitle;
+    if (!t.firstLineComplete) t.title = unreadable ? "Unreadable tagfile (" + ShownName(t.fileName) + ")" : kEmptyTitle;
     if (t.count == 0) {
       t.SetRecord(1, kStardom);
       t.count = 1;
@@ -170,7 +186,7 @@ std::vector<std::string> TaglinesOf(const TagTable& t) {
 void KeepUnsavedTags(Selector& s) {
   const TagTable& t = s.tags;
   if ((!t.edited && !t.deleted) || t.path.empty()) return;
-  SaveRecoveryCopy(t.path, t.firstLine, !t.untitled, TaglinesOf(t), t.lineEnd);
+  SaveRecoveryCopy(t.path, t.firstLine, !t.untitled, TaglinesOf(t), t.lineEnd, t.form, &t.kept);
 }
 
 void SaveTagFileIfChanged(Selector& s) {
@@ -185,7 +201,7 @@ void SaveTagFileIfChanged(Selector& s) {
     std::vector<std::string> out = TaglinesOf(t);
     // The file that was read, in its own line ends; its old version
     // becomes the .BAG only once the new one is safely on disk.
-    FileResult r = SaveTagFile(t.path, t.firstLine, !t.untitled, out, t.lineEnd);
+    FileResult r = SaveTagFile(t.path, t.firstLine, !t.untitled, out, t.lineEnd, t.form, &t.kept);
     if (!r) MessageWait(s, " Not saved (" + r.Reason() + ") - " + Shown(t.fileName) + " is unchanged ");
   }
   t.edited = t.deleted = false;

@@ -11,7 +11,7 @@ namespace ql3 {
 void PlayTune(Selector& s) {
   if (!s.tuneOn || s.tunes.noTuneFiles) return;
   if (FileLength(ResolvePath(s.tunePath)) < 0) {
-    Message(s, " " + s.tunePath + "  not found.  Wurlitzer OFF. ", 36);
+    Message(s, " " + ShownName(s.tunePath) + "  not found.  Wurlitzer OFF. ", 36);
     s.tuneOn = false;
     DrawTopLine(s);
     return;
@@ -33,7 +33,7 @@ void ChooseTuneFile(Selector& s) {
     Message(s, " No tune files ", 24);
     return;
   }
-  Message(s, " " + s.tunePath + " ", 24);
+  Message(s, " " + ShownName(s.tunePath) + " ", 24);
   // A name the configuration cannot hold is used for this run only.
   std::optional<std::string> base = RecordableBaseName(s.tunePath, s.tagDir, ".TUN", kFileBaseNameWidth);
   if (base) s.cfg.TuneFileName = *base;
