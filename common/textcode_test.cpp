@@ -3,43 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 
 #include "keptlines.h"
+#include "locale_env.h"
 
 namespace ql3 {
 namespace {
 
-// Sets the locale variables for one test and puts them back after it.
-class Locale {
- public:
-  explicit Locale(const char* lang) {
-    for (const char* var : kVars) {
-      const char* v = std::getenv(var);
-      saved_[Index(var)] = v ? std::optional<std::string>(v) : std::nullopt;
-      unsetenv(var);
-    }
-    if (lang != nullptr) setenv("LANG", lang, 1);
-  }
-  ~Locale() {
-    for (const char* var : kVars) {
-      const auto& v = saved_[Index(var)];
-      if (v)
-        setenv(var, v->c_str(), 1);
-      else
-        unsetenv(var);
-    }
-  }
-
- private:
-  static constexpr const char* kVars[] = {"LC_ALL", "LC_CTYPE", "LANG"};
-  static size_t Index(const char* var) {
-    for (size_t i = 0; i < 3; ++i)
-      if (std::string(kVars[i]) == var) return i;
-    return 0;
-  }
-  std::optional<std::string> saved_[3];
-};
+using Locale = testing::ScopedLocale;
 
 TEST(TextCode, LocaleDecidesTheEncodingOfNewFiles) {
   struct Case {
