@@ -184,6 +184,8 @@ std::string NameOnDisk(std::string_view shownName) {
   return out;
 }
 
+std::string LocaleText(std::string_view cp437) { return NameOnDisk(cp437); }
+
 std::string ShownName(std::string_view diskName) {
   return NamesUtf8() ? Utf8ToCp437(diskName) : std::string(diskName);
 }

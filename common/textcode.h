@@ -84,6 +84,10 @@ size_t IncompleteUtf8Tail(std::string_view utf8);
 // Counts the characters of UTF-8 text (a stray byte counts as one).
 size_t Utf8Length(std::string_view utf8);
 
+// Code page 437 text (a message of the screen) as the locale prints it on
+// standard error: UTF-8 under a UTF-8 locale, else as it is.
+std::string LocaleText(std::string_view cp437);
+
 // ---- names ----
 // Names on a Linux file system are UTF-8. When the locale's character set
 // is UTF-8, a name the programs hold (typed, or kept in a field of

@@ -10,6 +10,7 @@
 #include "import.h"
 #include "maint.h"
 #include "terminal.h"
+#include "textcode.h"
 #include "cmdline.h"
 
 namespace ql3 {
@@ -59,7 +60,7 @@ int MaintMain(int argc, char** argv) {
   }
   // The printed lines went with the program's screen: say it again here.
   if (status != 0 && !fatal.empty())
-    std::fprintf(stderr, "ql3maint: %s\n%s\n", fatal.c_str(), kTerminatedLine);
+    std::fprintf(stderr, "ql3maint: %s\n%s\n", LocaleText(fatal).c_str(), kTerminatedLine);
   return status;
 }
 

@@ -13,6 +13,7 @@
 #include "homeinit.h"
 #include "selector.h"
 #include "terminal.h"
+#include "textcode.h"
 
 namespace ql3 {
 
@@ -38,7 +39,7 @@ int InitCommand(const std::string& dir) {
 // A fatal stop's message was on the screen until its key; it stays on
 // standard error, and a missing configuration says how to make a home.
 void ReportStop() {
-  std::string text = TakeFatalStop();
+  std::string text = LocaleText(TakeFatalStop());
   if (text.empty()) return;
   std::fprintf(stderr, "ql3: %s\n", text.c_str());
   if (text.find("Unable to locate QL30.CFG") != std::string::npos) {

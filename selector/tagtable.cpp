@@ -197,7 +197,7 @@ void SaveTagFileIfChanged(Selector& s) {
   char answer = AskChoice(s.con, " Tagfile has changed.  Save it [Y]/N? ", 24, "YN", 'Y',
                           s.con.Cols(), s.colour[kPromptColor]);
   if (answer == 'Y') {
-    Message(s, " Saving " + t.path + " ", 18);
+    Message(s, " Saving " + ShownName(t.path) + " ", 18);
     std::vector<std::string> out = TaglinesOf(t);
     // The file that was read, in its own line ends; its old version
     // becomes the .BAG only once the new one is safely on disk.
