@@ -18,7 +18,8 @@ std::optional<std::string> RecordableBaseName(const std::string& path, const std
   std::string base = dot == std::string::npos ? name : name.substr(0, dot);
   // The field holds the name in code page 437 characters.
   std::string field = RecordableName(base);
-  if (!FitsConfigField(field, width) || ResolvePath(dir + base + ext) != ResolvePath(path)) return std::nullopt;
+  if (!FitsConfigField(field, width) || ResolvePath(dir + base + ext) != ResolvePath(path))
+    return std::nullopt;
   return field;
 }
 

@@ -66,7 +66,9 @@ void KeptLines::Clear() {
 
 namespace {
 
-std::string Cut(const std::string& name) { return name.size() <= 12 ? name : name.substr(0, 9) + "..."; }
+std::string Cut(const std::string& name) {
+  return name.size() <= 12 ? name : name.substr(0, 9) + "...";
+}
 
 }  // namespace
 

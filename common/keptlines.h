@@ -29,9 +29,11 @@ class KeptLines {
   // A tagline as read: `decoded` is the whole line in code page 437, `raw`
   // its bytes, `foreign` whether the reader put a stand-in in it. Lines of
   // a code page 437 file are never kept.
-  void NoteRecord(std::string_view decoded, std::string_view raw, bool foreign, const TextForm& form);
+  void NoteRecord(std::string_view decoded, std::string_view raw, bool foreign,
+                  const TextForm& form);
   // A title line as read (as the program writes it back, "%" included).
-  void NoteTitle(std::string_view decoded, std::string_view raw, bool foreign, const TextForm& form);
+  void NoteTitle(std::string_view decoded, std::string_view raw, bool foreign,
+                 const TextForm& form);
   // After the last line: decides whether the file is ambiguous.
   void Settle();
 

@@ -45,8 +45,9 @@ std::string TagBackupName(const std::string& path) {
 
 namespace {
 
-std::string TextInForm(const std::string& titleLine, bool hasTitle, std::span<const std::string> records,
-                       std::string_view lineEnd, const TextForm& form, const KeptLines* kept) {
+std::string TextInForm(const std::string& titleLine, bool hasTitle,
+                       std::span<const std::string> records, std::string_view lineEnd,
+                       const TextForm& form, const KeptLines* kept) {
   std::string text;
   text.reserve((records.size() + 1) * (kTaglineWidth + 2));
   if (form.Utf8() && form.bom) text.append(kUtf8Bom);
@@ -72,7 +73,8 @@ std::string TagFileText(const std::string& titleLine, bool hasTitle,
   // Code page 437 bytes that happen to be valid UTF-8 would be read back
   // as other characters: such a file is written in UTF-8 instead.
   if (!form.Utf8() && HoldsUtf8Text(text))
-    text = TextInForm(titleLine, hasTitle, records, lineEnd, TextForm{TextEncoding::kUtf8, false}, nullptr);
+    text = TextInForm(titleLine, hasTitle, records, lineEnd, TextForm{TextEncoding::kUtf8, false},
+                      nullptr);
   return text;
 }
 

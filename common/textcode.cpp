@@ -54,7 +54,9 @@ long NextChar(std::string_view s, size_t& i) {
   return cp;
 }
 
-bool NamesUtf8() { return LocaleIsUtf8(); }
+bool NamesUtf8() {
+  return LocaleIsUtf8();
+}
 
 }  // namespace
 
@@ -69,7 +71,9 @@ bool LocaleIsUtf8() {
   return false;
 }
 
-TextEncoding NewFileEncoding() { return LocaleIsUtf8() ? TextEncoding::kUtf8 : TextEncoding::kCp437; }
+TextEncoding NewFileEncoding() {
+  return LocaleIsUtf8() ? TextEncoding::kUtf8 : TextEncoding::kCp437;
+}
 
 void EncodingScan::Feed(std::string_view bytes) {
   if (head_.size() < kUtf8Bom.size())
@@ -184,7 +188,9 @@ std::string NameOnDisk(std::string_view shownName) {
   return out;
 }
 
-std::string LocaleText(std::string_view cp437) { return NameOnDisk(cp437); }
+std::string LocaleText(std::string_view cp437) {
+  return NameOnDisk(cp437);
+}
 
 std::string ShownName(std::string_view diskName) {
   return NamesUtf8() ? Utf8ToCp437(diskName) : std::string(diskName);

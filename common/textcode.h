@@ -43,7 +43,9 @@ inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 bool LocaleIsUtf8();
 // The encoding a new file is written in.
 TextEncoding NewFileEncoding();
-inline TextForm NewFileForm() { return TextForm{NewFileEncoding(), false}; }
+inline TextForm NewFileForm() {
+  return TextForm{NewFileEncoding(), false};
+}
 
 // Decides a file's form while it is read piece by piece.
 class EncodingScan {
@@ -55,10 +57,10 @@ class EncodingScan {
   bool Utf8ByContent() const;
 
  private:
-  std::string head_;     // the first bytes, for the byte-order mark
+  std::string head_;  // the first bytes, for the byte-order mark
   bool valid_ = true;
   bool nonAscii_ = false;
-  int need_ = 0;         // continuation bytes still due
+  int need_ = 0;                   // continuation bytes still due
   uint8_t lo_ = 0x80, hi_ = 0xBF;  // the range of the next one
 };
 

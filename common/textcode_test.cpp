@@ -18,14 +18,15 @@ TEST(TextCode, LocaleDecidesTheEncodingOfNewFiles) {
     const char* lang;
     bool utf8;
   } cases[] = {
-      {nullptr, "C.UTF-8", true},     {nullptr, "de_DE.utf8", true}, {nullptr, "C", false},
-      {nullptr, nullptr, false},      {"POSIX", "C.UTF-8", false},   {"en_US.UTF-8", "C", true},
+      {nullptr, "C.UTF-8", true},      {nullptr, "de_DE.utf8", true}, {nullptr, "C", false},
+      {nullptr, nullptr, false},       {"POSIX", "C.UTF-8", false},   {"en_US.UTF-8", "C", true},
       {"", "en_GB.ISO-8859-1", false},
   };
   for (const auto& c : cases) {
     Locale l(c.lang);
     if (c.lcAll != nullptr) setenv("LC_ALL", c.lcAll, 1);
-    EXPECT_EQ(LocaleIsUtf8(), c.utf8) << (c.lcAll ? c.lcAll : "-") << " " << (c.lang ? c.lang : "-");
+    EXPECT_EQ(LocaleIsUtf8(), c.utf8)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lang ? c.lang : "-");
     EXPECT_EQ(NewFileEncoding() == TextEncoding::kUtf8, c.utf8);
   }
 }
@@ -36,17 +37,17 @@ TEST(TextCode, DecidesEachFileByWhatItHolds) {
     std::string bytes;
     TextForm c, u;  // under a C and a UTF-8 locale
   } cases[] = {
-      {"Caf\x82 cr\x8Ame\r\n", cp437, cp437},                   // DOS-era accents
-      {"Caf\xC3\xA9 cr\xC3\xA8me\n", utf8, utf8},               // UTF-8 accents
-      {"\xEF\xBB\xBFPlain ASCII\r\n", bom, bom},                // a byte-order mark alone
-      {"\xEF\xBB\xBF\xFF broken\n", bom, bom},                  // the mark wins
-      {"Plain ASCII\r\n", cp437, utf8},                         // nothing to tell: the locale
+      {"Caf\x82 cr\x8Ame\r\n", cp437, cp437},      // DOS-era accents
+      {"Caf\xC3\xA9 cr\xC3\xA8me\n", utf8, utf8},  // UTF-8 accents
+      {"\xEF\xBB\xBFPlain ASCII\r\n", bom, bom},   // a byte-order mark alone
+      {"\xEF\xBB\xBF\xFF broken\n", bom, bom},     // the mark wins
+      {"Plain ASCII\r\n", cp437, utf8},            // nothing to tell: the locale
       {"", cp437, utf8},
-      {"\xC3\xA9 then \x82", cp437, cp437},                     // valid, then not
-      {"\xC3", cp437, cp437},                                   // cut short at the end
-      {"\xC0\xAF", cp437, cp437},                               // overlong
-      {"\xED\xA0\x80", cp437, cp437},                           // a surrogate
-      {"\xF4\x90\x80\x80", cp437, cp437},                       // past U+10FFFF
+      {"\xC3\xA9 then \x82", cp437, cp437},  // valid, then not
+      {"\xC3", cp437, cp437},                // cut short at the end
+      {"\xC0\xAF", cp437, cp437},            // overlong
+      {"\xED\xA0\x80", cp437, cp437},        // a surrogate
+      {"\xF4\x90\x80\x80", cp437, cp437},    // past U+10FFFF
       {"\xF0\x9F\x98\x80 emoji", utf8, utf8},
   };
   for (const auto& c : cases) {
@@ -71,12 +72,16 @@ TEST(TextCode, DecodesToTheCharacterThatLooksTheSame) {
   } cases[] = {
       {"Café crème", "Caf\x82 cr\x8Ame", false},
       {"½ ╔═╗ ☺ ⌂", "\xAB \xC9\xCD\xBB \x01 \x7F", false},
-      {"tab\there", "tab\there", false},     // ASCII stays as it is
-      {"β", "\xE1", false},                  // looks like sharp s
-      {"5 €", "5 \xB1", true},               // no cell: the stand-in
-      {"日本", "\xB1\xB1", true},            // one stand-in a character
-      {"e\xCC\x81", "e\xB1", true},          // a combining accent
-      {"\xFF" "a", "\xB1" "a", true},        // a stray byte
+      {"tab\there", "tab\there", false},  // ASCII stays as it is
+      {"β", "\xE1", false},               // looks like sharp s
+      {"5 €", "5 \xB1", true},            // no cell: the stand-in
+      {"日本", "\xB1\xB1", true},         // one stand-in a character
+      {"e\xCC\x81", "e\xB1", true},       // a combining accent
+      {"\xFF"
+       "a",
+       "\xB1"
+       "a",
+       true},  // a stray byte
   };
   for (const auto& c : cases) {
     bool foreign = false;
@@ -109,10 +114,10 @@ TEST(TextCode, NamesGoToTheSystemInTheLocalesEncoding) {
     Locale l("C.UTF-8");
     EXPECT_EQ(NameOnDisk("/home/ana/\x90tiquettes"), "/home/ana/Étiquettes");
     EXPECT_EQ(ShownName("/home/ana/Étiquettes"), "/home/ana/\x90tiquettes");
-    EXPECT_EQ(ShownName("\xFF.TAG"), "\xB1.TAG");   // not UTF-8: the stand-in
+    EXPECT_EQ(ShownName("\xFF.TAG"), "\xB1.TAG");  // not UTF-8: the stand-in
     EXPECT_EQ(ShownName("€.TAG"), "\xB1.TAG");
     EXPECT_EQ(RecordableName("CAFÉ.TAG"), "CAF\x90.TAG");
-    EXPECT_EQ(RecordableName("€.TAG"), "");         // its shown form finds another name
+    EXPECT_EQ(RecordableName("€.TAG"), "");  // its shown form finds another name
     EXPECT_EQ(RecordableName("\xFF.TAG"), "");
   }
   Locale l("C");
@@ -130,9 +135,9 @@ TEST(KeptLines, KeepsTheLinesASaveCouldNotWriteFromTheirText) {
     k.NoteRecord(d, raw, foreign, utf8);
   };
   k.NoteTitle("%Sayings", "%Sayings", false, utf8);
-  note("Café crème");           // written back as it was read: not kept
-  note("Price: 5 €   ");        // no cell for the euro
-  note("Tab\tinside");          // the tab would come back as its glyph
+  note("Café crème");                // written back as it was read: not kept
+  note("Price: 5 €   ");             // no cell for the euro
+  note("Tab\tinside");               // the tab would come back as its glyph
   note(std::string(60, 'x') + "€");  // past the record: kept whole
   k.Settle();
   EXPECT_FALSE(k.Ambiguous());
@@ -159,10 +164,10 @@ TEST(KeptLines, LinesThatReadAlikeMakeTheFileAmbiguous) {
     std::vector<std::string> lines;
     bool ambiguous;
   } cases[] = {
-      {{"5 €", "5 €"}, false},        // the same bytes twice
-      {{"5 €", "5 ₹"}, true},         // two foreign characters, one stand-in
-      {{"5 €", "5 ▒"}, true},         // the stand-in itself, written plainly
-      {{"straße", "straβe"}, true},   // two spellings of one character
+      {{"5 €", "5 €"}, false},       // the same bytes twice
+      {{"5 €", "5 ₹"}, true},        // two foreign characters, one stand-in
+      {{"5 €", "5 ▒"}, true},        // the stand-in itself, written plainly
+      {{"straße", "straβe"}, true},  // two spellings of one character
       {{"5 ▒", "6 €"}, false},
   };
   for (const auto& c : cases) {

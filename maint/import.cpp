@@ -44,10 +44,12 @@ std::string Plural(int n, const std::string& one, const std::string& many) {
 bool FindTagDirectory(std::string& dir, std::string& err) {
   HomeLocation home = FindHome();
   if (!home.found || FileLength(home.configPath) != long(kConfigSize)) {
-    err = "cannot find QL30.CFG (looked in $QL3, the current directory and the program's directory)";
+    err =
+        "cannot find QL30.CFG (looked in $QL3, the current directory and the program's directory)";
     return false;
   }
-  std::optional<std::string> field = ReadBytesAt(home.configPath, kPosTagDirectory, kTagDirectoryWidth);
+  std::optional<std::string> field =
+      ReadBytesAt(home.configPath, kPosTagDirectory, kTagDirectoryWidth);
   dir = NameOnDisk(TrimRight(field.value_or("")));
   if (dir.empty() || !Exists(dir)) {
     err = "tag directory " + dir + " not found";
@@ -59,7 +61,8 @@ bool FindTagDirectory(std::string& dir, std::string& err) {
 
 // The name of a file without its directory and its last extension.
 std::string Stem(const std::string& path) {
-  std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  std::string name =
+      path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
   const size_t dot = name.find_last_of('.');
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
@@ -77,11 +80,13 @@ std::string ImportedFile(const std::string& title, const TextForm& form,
   auto build = [&](const TextForm& f, bool recode) {
     std::string out = f.bom ? std::string(kUtf8Bom) : std::string();
     out += EncodeText(title, f) + std::string(kDosLineEnd);
-    for (const std::string& l : lines) out += (recode ? Cp437ToUtf8(l) : l) + std::string(kDosLineEnd);
+    for (const std::string& l : lines)
+      out += (recode ? Cp437ToUtf8(l) : l) + std::string(kDosLineEnd);
     return out;
   };
   std::string bytes = build(form, false);
-  if (!form.Utf8() && HoldsUtf8Text(bytes)) bytes = build(TextForm{TextEncoding::kUtf8, false}, true);
+  if (!form.Utf8() && HoldsUtf8Text(bytes))
+    bytes = build(TextForm{TextEncoding::kUtf8, false}, true);
   return bytes;
 }
 
@@ -113,7 +118,8 @@ Sayings CollectSayings(std::string_view bytes) {
   std::vector<std::string_view> entry;
   auto endEntry = [&] {
     while (!entry.empty() && TrimBlanks(entry.back()).empty()) entry.pop_back();
-    auto first = std::find_if(entry.begin(), entry.end(), [](std::string_view l) { return !TrimBlanks(l).empty(); });
+    auto first = std::find_if(entry.begin(), entry.end(),
+                              [](std::string_view l) { return !TrimBlanks(l).empty(); });
     const size_t n = size_t(entry.end() - first);
     if (n == 1) take(*first);
     if (n > 1) ++s.severalLines;
@@ -151,7 +157,8 @@ std::string ImportSummary(const Sayings& s, size_t files) {
   if (s.tooLong > 0)
     out.push_back(Plural(s.tooLong, "entry", "entries") + " longer than " +
                   std::to_string(kTaglineWidth) + " characters");
-  if (s.severalLines > 0) out.push_back(Plural(s.severalLines, "entry", "entries") + " of several lines");
+  if (s.severalLines > 0)
+    out.push_back(Plural(s.severalLines, "entry", "entries") + " of several lines");
   if (s.duplicates > 0) out.push_back(Plural(s.duplicates, "duplicate", "duplicates"));
   for (size_t i = 0; i < out.size(); ++i)
     text += (i == 0 ? ", " : i + 1 == out.size() ? " and " : ", ") + out[i];
@@ -200,7 +207,8 @@ int ImportCommand(const std::string& file, const std::string& title, bool titleG
     }
   }
   std::string titleLine = titleGiven ? FromCommandLine(title) : base;
-  if (titleLine.find('%') == std::string::npos || TitlePercentPos(titleLine) == 0) titleLine = "%" + titleLine;
+  if (titleLine.find('%') == std::string::npos || TitlePercentPos(titleLine) == 0)
+    titleLine = "%" + titleLine;
   std::vector<std::string> written;
   for (size_t k = 0; k < files; ++k) {
     const size_t from = k * kTaglinesPerImportedFile;
@@ -208,7 +216,8 @@ int ImportCommand(const std::string& file, const std::string& title, bool titleG
     const std::string fileTitle = titleLine + (k == 0 ? "" : " (" + std::to_string(k + 1) + ")");
     const std::string path = dir + NameOnDisk(names[k]);
     FileResult r = ReplaceFileSafely(
-        path, ImportedFile(fileTitle, s.form, std::span<const std::string>(s.lines).subspan(from, n)));
+        path,
+        ImportedFile(fileTitle, s.form, std::span<const std::string>(s.lines).subspan(from, n)));
     if (!r) {
       // All or nothing: the files made so far go again.
       for (const std::string& p : written) DeleteFile(p);

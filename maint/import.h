@@ -21,7 +21,7 @@ inline constexpr size_t kTaglinesPerImportedFile = 1200;
 struct Sayings {
   TextForm form;  // the collection's encoding; the tag files get it too
   std::vector<std::string> lines;
-  int tooLong = 0;     // entries longer than a tagline
+  int tooLong = 0;       // entries longer than a tagline
   int severalLines = 0;  // fortune entries of more than one line
   int duplicates = 0;
 };

@@ -10,7 +10,9 @@ namespace ql3 {
 
 namespace {
 
-std::string KeyOf(const TagWindow& w, int i) { return KeptLines::RecordKey(w.Field(i)); }
+std::string KeyOf(const TagWindow& w, int i) {
+  return KeptLines::RecordKey(w.Field(i));
+}
 
 }  // namespace
 

@@ -20,9 +20,10 @@ namespace {
 // --import and --export work without the screen.
 int CollectionCommand(const CommandLine& line) {
   std::string out, err;
-  const int status = line.Has("import")
-                         ? ImportCommand(line.Value("import"), line.Value("title"), line.Has("title"), out, err)
-                         : ExportCommand(line.Value("export"), out, err);
+  const int status =
+      line.Has("import")
+          ? ImportCommand(line.Value("import"), line.Value("title"), line.Has("title"), out, err)
+          : ExportCommand(line.Value("export"), out, err);
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);
   if (!err.empty()) std::fprintf(stderr, "ql3maint: %s\n", err.c_str());

@@ -102,7 +102,9 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   s.spacing = MenuSpacing(s.rows);
   LayoutMenuZones(s);
 
-  s.tags.fileName = s.Param(kStartWithDefaultTagFile) != 0 ? "QL.TAG" : NameOnDisk(s.cfg.LastTagFile.Trimmed());
+  s.tags.fileName = s.Param(kStartWithDefaultTagFile) != 0
+                        ? "QL.TAG"
+                        : NameOnDisk(s.cfg.LastTagFile.Trimmed());
   s.tagFileCount = CountMatches(s.tagDir + "*.TAG");
   WatchStolenTags(s);
 

@@ -150,7 +150,8 @@ void LoadTagFile(Selector& s) {
   }
 
   if (t.count < 2) {
-    if (!t.firstLineComplete) t.title = unreadable ? "Unreadable tagfile (" + ShownName(t.fileName) + ")" : kEmptyTitle;
+    if (!t.firstLineComplete)
+      t.title = unreadable ? "Unreadable tagfile (" + ShownName(t.fileName) + ")" : kEmptyTitle;
     if (t.count == 0) {
       t.SetRecord(1, kStardom);
       t.count = 1;

@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto model = ModelLines(file, form);
   ql3::fuzz::Check(raw == model, "lines differ from the model", Show(raw) + " vs " + Show(model));
   for (size_t i = 0; i < model.size(); ++i)
-    ql3::fuzz::Check(first[i] == ql3::DecodeText(model[i], form), "a line is not decoded", std::to_string(i));
+    ql3::fuzz::Check(first[i] == ql3::DecodeText(model[i], form), "a line is not decoded",
+                     std::to_string(i));
   ql3::fuzz::Check(reader.error == 0 && !reader.open, "reader left open or failed");
   ql3::fuzz::Check(ReadAll(reader, path) == first, "a second reading differs");
   return 0;

@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::to_string(first.records.size()) + " -> " + std::to_string(second.records.size()));
   const std::string saved = ql3::fuzz::ReadFile(dir + "FUZZ.TAG");
   if (first.form.Utf8()) {
-    Check(second.form.Utf8() || !ql3::HoldsUtf8Text(saved), "a UTF-8 file was saved in another encoding");
+    Check(second.form.Utf8() || !ql3::HoldsUtf8Text(saved),
+          "a UTF-8 file was saved in another encoding");
     Check(second.form.bom == first.form.bom, "the byte-order mark changed");
   }
   for (const std::string& bytes : first.foreign)

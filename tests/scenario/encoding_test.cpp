@@ -42,8 +42,11 @@ class SelectorText : public SelectorHome {
   // The selector with --stdout: what it would print.
   int RunToStdout(SelectorRun& run) {
     run.toStdout = true;
-    return RunProgram([&run](Console& con, const std::vector<std::string>& a) { return RunSelectorWith(con, a, run); },
-                      {});
+    return RunProgram(
+        [&run](Console& con, const std::vector<std::string>& a) {
+          return RunSelectorWith(con, a, run);
+        },
+        {});
   }
 };
 
@@ -141,7 +144,8 @@ TEST_F(SelectorText, ACharacterTypedIntoAnAsciiFileIsWrittenAsTheLocaleWritesNew
     hb_->Keys("q");
     Answer('y');
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(ReadRaw("QL.TAG"), std::string(lang) == "C" ? "%Plain\r\nTea\x82\r\n" : "%Plain\r\nTeaé\r\n");
+    EXPECT_EQ(ReadRaw("QL.TAG"),
+              std::string(lang) == "C" ? "%Plain\r\nTea\x82\r\n" : "%Plain\r\nTeaé\r\n");
   }
 }
 
@@ -150,7 +154,7 @@ TEST_F(MaintText, CopiesBetweenAUtf8AndACodePage437WindowWriteEachFileInItsOwnEn
     WriteConfig();
     WriteRaw("U.TAG", "%Utf\r\nCafé\r\n5 €\r\n");
     WriteRaw("C.TAG", "%Cp\r\nCaf\x82 dos\r\n");
-    hb_->Keys("u2c");      // U in window 1, C in window 2 (active)
+    hb_->Keys("u2c");  // U in window 1, C in window 2 (active)
   };
   // "Café" from U into C: written there as code page 437.
   home();
@@ -270,7 +274,7 @@ TEST_F(MaintText, ANewFileWithAnAccentedNameIsUtf8UnderAUtf8Locale) {
   WriteRaw("B.TAG", "%Berries\r\ntwo\r\n");
   hb_->Key(key::kEnter);  // [New File]
   hb_->Keys("caf");
-  hb_->Key(130);          // é
+  hb_->Key(130);  // é
   hb_->Key(key::kEnter);
   EXPECT_EQ(RunMaint(), -1);
   EXPECT_EQ(m_->win[1].fileName, "CAFé.TAG");  // upper-casing folds ASCII letters only
