@@ -12,6 +12,7 @@
 #include "ql3cfg.h"
 #include "selector_fixture.h"
 #include "strutil.h"
+#include "transform.h"
 
 namespace ql3::testing {
 namespace {
@@ -146,6 +147,33 @@ TEST_F(SelectorText, ACharacterTypedIntoAnAsciiFileIsWrittenAsTheLocaleWritesNew
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(ReadRaw("QL.TAG"),
               std::string(lang) == "C" ? "%Plain\r\nTea\x82\r\n" : "%Plain\r\nTeaé\r\n");
+  }
+}
+
+TEST_F(SelectorText, TheKeeperTakesATaglineInItsOwnEncoding) {
+  StandardHome(1);
+  Selector s(*con_);
+  s.tagDir = dir_ + "/";
+  s.cfg = cfg_;
+  const std::string created = "%Keeper Taglines after Beautification\r\n";
+  struct Case {
+    const char* lang;
+    std::string keeper;  // empty: none yet
+    std::string after;
+  } cases[] = {
+      {"C", "%Keeper\nCafé\n", "%Keeper\nCafé\nCafé crème\n"},
+      {"C.UTF-8", "%Keeper\r\nCaf\x82\r\n", "%Keeper\r\nCaf\x82\r\nCaf\x82 cr\x8Ame\r\n"},
+      {"C.UTF-8", "", created + "Café crème\r\n"},
+      {"C", "", created + "Caf\x82 cr\x8Ame\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lang + (" " + c.keeper));
+    ScopedLocale locale(c.lang);
+    fs::remove(Path("KEEPER.TAG"));
+    if (!c.keeper.empty()) WriteRaw("KEEPER.TAG", c.keeper);
+    s.transform.WorkingText = "Caf\x82 cr\x8Ame";
+    KeepTagline(s);
+    EXPECT_EQ(ReadRaw("KEEPER.TAG"), c.after);
   }
 }
 
