@@ -142,7 +142,8 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   out.reserve(cp437.size() + cp437.size() / 2);
   for (char c : cp437) {
     const auto b = uint8_t(c);
-    if (b >= 0x20 && b < 0x7F)
+    // A NUL shows as a blank, but is written as itself so it reads back.
+    if (b == 0 || (b >= 0x20 && b < 0x7F))
       out += c;
     else
       AppendCp437Utf8(out, b);

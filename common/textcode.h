@@ -15,7 +15,7 @@
 // ☺ 1). A character code page 437 has no cell for (€, CJK, emoji, a
 // combining accent), or a byte that is no part of a valid sequence, shows
 // as the stand-in ▒. Writing, each code is written as the glyph the screen
-// shows for it, ASCII as itself.
+// shows for it, ASCII and NUL as themselves.
 #pragma once
 
 #include <cstdint>

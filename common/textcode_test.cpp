@@ -88,9 +88,8 @@ TEST(TextCode, DecodesToTheCharacterThatLooksTheSame) {
     EXPECT_EQ(Utf8ToCp437(c.utf8, &foreign), c.cp437) << c.utf8;
     EXPECT_EQ(foreign, c.foreign) << c.utf8;
   }
-  // Every code page 437 code comes back from its glyph, except 0, which
-  // shows as a blank.
-  for (int code = 1; code < 256; ++code) {
+  // Every code page 437 code comes back from its UTF-8 form.
+  for (int code = 0; code < 256; ++code) {
     std::string one(1, char(code));
     EXPECT_EQ(Utf8ToCp437(Cp437ToUtf8(one)), one) << code;
   }
