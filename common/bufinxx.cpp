@@ -1,12 +1,14 @@
 // BUFINXX: reads a file in buffers of 4096 bytes and hands out one line per
 // call. A line that runs past the buffer's end is read again at the start
-// of the next buffer.
+// of the next buffer. The file is read through once when it is opened, to
+// decide its encoding.
 #include "bufinxx.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,6 +17,22 @@
 namespace ql3 {
 
 namespace {
+
+// Hands out `n` bytes from `p` as the next line.
+void SetLine(LineReader& r, const char* p, size_t n) {
+  r.raw.assign(p, n);
+  r.foreign = false;
+  if (r.form.Utf8())
+    r.result = Utf8ToCp437(r.raw, &r.foreign);
+  else
+    r.result = r.raw;
+}
+
+void ClearLine(LineReader& r) {
+  r.result.clear();
+  r.raw.clear();
+  r.foreign = false;
+}
 
 void NoteLineEnd(LineReader& r, const char* end) {
   if (r.lineEnd.empty()) r.lineEnd = end;
@@ -58,6 +76,30 @@ bool OpenFile(LineReader& r, const std::string& name) {
   return true;
 }
 
+// Reads the whole file once to decide its encoding; a byte-order mark is
+// stepped over.
+bool DecideEncoding(LineReader& r) {
+  EncodingScan scan;
+  int64_t at = 0;
+  while (at < r.length) {
+    const int64_t want = std::min<int64_t>(r.length - at, kLineBufferSize);
+    ssize_t n = ::pread(r.fd, r.buffer.data(), size_t(want), off_t(at));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      r.error = n < 0 ? errno : EIO;
+      return false;
+    }
+    scan.Feed(std::string_view(r.buffer.data(), size_t(n)));
+    at += n;
+  }
+  r.form = scan.Result();
+  if (r.form.bom) {
+    r.position = int64_t(kUtf8Bom.size());
+    r.remaining = r.length - r.position;
+  }
+  return true;
+}
+
 // Fills the buffer from the current file position: 4096 bytes, or what is
 // left when that is less.
 bool FillBuffer(LineReader& r) {
@@ -94,7 +136,7 @@ bool NextLineInBuffer(LineReader& r) {
   int at = start;
   while (at < r.bufferSize && r.buffer[size_t(at)] != '\r' && r.buffer[size_t(at)] != '\n') ++at;
   if (at == r.bufferSize) return false;
-  r.result.assign(r.buffer.data() + start, size_t(at - start));
+  SetLine(r, r.buffer.data() + start, size_t(at - start));
   r.lastLineEnd = at + 1;
   r.scanPos = at + 2;
   if (r.buffer[size_t(at)] == '\n') {
@@ -115,12 +157,11 @@ void CheckWholeFileRead(LineReader& r) {
   if (r.open && ::fstat(r.fd, &st) == 0 && st.st_size != r.length) r.error = EIO;
 }
 
-std::string Tail(const LineReader& r) {
+void SetTail(LineReader& r) {
   const int start = r.scanPos - 1;
-  if (start >= r.bufferSize) return std::string();
-  std::string tail(r.buffer.data() + start, size_t(r.bufferSize - start));
-  if (!tail.empty() && tail.back() == 26) tail.pop_back();
-  return tail;
+  size_t n = start >= r.bufferSize ? 0 : size_t(r.bufferSize - start);
+  if (n > 0 && r.buffer[size_t(start) + n - 1] == 26) --n;
+  SetLine(r, r.buffer.data() + (n > 0 ? start : 0), n);
 }
 
 }  // namespace
@@ -131,14 +172,15 @@ LineReader::~LineReader() {
 
 std::string BUFINXX(LineReader& r, const std::string& name, int& eofFlag) {
   if (name.empty()) {
-    r.result.clear();
+    ClearLine(r);
     return Finish(r, eofFlag);
   }
   if (!r.open) {
     eofFlag = 0;
-    r.result.clear();
-    if (!OpenFile(r, name)) return Finish(r, eofFlag);
-    if (r.length == 0 || !FillBuffer(r)) return Finish(r, eofFlag);
+    ClearLine(r);
+    r.form = TextForm{};
+    if (!OpenFile(r, name) || !DecideEncoding(r)) return Finish(r, eofFlag);
+    if (r.remaining == 0 || !FillBuffer(r)) return Finish(r, eofFlag);
   }
   for (;;) {
     if (NextLineInBuffer(r)) {
@@ -146,15 +188,18 @@ std::string BUFINXX(LineReader& r, const std::string& name, int& eofFlag) {
       return r.result;
     }
     if (r.position >= r.length) {
-      r.result = Tail(r);
+      SetTail(r);
       CheckWholeFileRead(r);
       return Finish(r, eofFlag);
     }
     if (r.scanPos == 1) {
       // No line end in a whole buffer: such lines never occur in files the
-      // system writes. Hand the buffer out as one line rather than loop.
-      r.result.assign(r.buffer.data(), size_t(r.bufferSize));
-      r.scanPos = r.bufferSize + 1;
+      // system writes. Hand the buffer out as one line rather than loop,
+      // cut before a UTF-8 character the buffer holds only part of.
+      size_t cut = size_t(r.bufferSize);
+      if (r.form.Utf8()) cut -= IncompleteUtf8Tail(std::string_view(r.buffer.data(), cut));
+      SetLine(r, r.buffer.data(), cut);
+      r.scanPos = int(cut) + 1;
       eofFlag = 0;
       return r.result;
     }
@@ -165,11 +210,11 @@ std::string BUFINXX(LineReader& r, const std::string& name, int& eofFlag) {
     r.remaining += back;
     r.remaining -= r.bufferSize;
     if (r.remaining <= 0) {
-      r.result.clear();  // nothing follows the last line end
+      ClearLine(r);  // nothing follows the last line end
       return Finish(r, eofFlag);
     }
     if (!FillBuffer(r)) {
-      r.result.clear();
+      ClearLine(r);
       return Finish(r, eofFlag);
     }
   }

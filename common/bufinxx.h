@@ -1,7 +1,10 @@
 // BUFINXX: the buffered line reader of the tag files, shared by the selector
 // and the maintenance program.
 //
-// Each call returns the next line of the named file without its line end.
+// Each call returns the next line of the named file without its line end,
+// in code page 437: a file found to be UTF-8 when it is opened
+// (textcode.h) has each line decoded, its byte-order mark left out; the
+// line's own bytes stay beside it.
 // CR LF, a lone LF and a lone CR each end a line, so files written on DOS,
 // on Linux and on old Macs read alike; the reader notes which line end came
 // first, so a file can be written back in its own style. The call that reaches the end of
@@ -15,6 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "textcode.h"
 
 namespace ql3 {
 
@@ -40,6 +45,9 @@ struct LineReader {
   int error = 0;        // errno of a failed open or read; 0 otherwise
   bool crPending = false;  // the buffer ended with a CR: skip an LF next
   std::string lineEnd;     // the first line end read: "\r\n", "\n", "\r" or ""
+  TextForm form;           // the file's encoding, decided when it is opened
+  std::string raw;         // the bytes of the line in `result`, as in the file
+  bool foreign = false;    // `result` shows a stand-in for a character
 };
 
 std::string BUFINXX(LineReader& reader, const std::string& name, int& eofFlag);

@@ -184,6 +184,57 @@ TEST_F(LineReaderTest, AnOverlongLineIsHandedOutInPiecesWithoutLoss) {
   EXPECT_EQ(lines.back(), (std::pair<std::string, int>{"", -1}));
 }
 
+TEST_F(LineReaderTest, DecidesTheEncodingPerFileAndDecodesEachLine) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Lines expected;
+    bool utf8, bom;
+    std::string raw2;  // the second line's own bytes
+  };
+  const Case cases[] = {
+      {"code page 437", "%T\r\nCaf\x82\r\n", {{"%T", 0}, {"Caf\x82", 0}, {"", -1}}, false, false,
+       "Caf\x82"},
+      {"UTF-8", "%T\nCafé\n", {{"%T", 0}, {"Caf\x82", 0}, {"", -1}}, true, false, "Café"},
+      {"UTF-8 with a mark, read without it", "\xEF\xBB\xBF%T\rCafé\r",
+       {{"%T", 0}, {"Caf\x82", 0}, {"", -1}}, true, true, "Café"},
+      {"invalid UTF-8 is code page 437", "%T\r\n\xC3\xA9 \x82\r\n",
+       {{"%T", 0}, {"\xC3\xA9 \x82", 0}, {"", -1}}, false, false, "\xC3\xA9 \x82"},
+      {"a mark alone", "\xEF\xBB\xBF", {{"", -1}}, true, true, ""},
+  };
+  for (const Case& c : cases) {
+    LineReader reader;
+    const std::string path = File(c.bytes);
+    EXPECT_EQ(ReadAll(reader, path), c.expected) << c.what;
+    EXPECT_EQ(reader.form.Utf8(), c.utf8) << c.what;
+    EXPECT_EQ(reader.form.bom, c.bom) << c.what;
+    int eof = 0;
+    BUFINXX(reader, path, eof);
+    BUFINXX(reader, path, eof);
+    EXPECT_EQ(reader.raw, c.raw2) << c.what;
+    BUFINXX(reader, "", eof);
+  }
+  // A character without a cell shows the stand-in, and the reader says so.
+  LineReader reader;
+  int eof = 0;
+  EXPECT_EQ(BUFINXX(reader, File("5 €\n"), eof), "5 \xB1");
+  EXPECT_TRUE(reader.foreign);
+  EXPECT_EQ(reader.raw, "5 €");
+}
+
+TEST_F(LineReaderTest, APieceOfALongUtf8LineEndsOnACharacter) {
+  // "é" is two bytes: 4095 bytes of ASCII put one astride the buffer's end.
+  const std::string longLine = std::string(4095, 'x') + "éé" + std::string(5000, 'y');
+  LineReader reader;
+  const Lines lines = ReadAll(reader, File(longLine + "\nend\n"));
+  std::string joined;
+  for (size_t i = 0; i + 2 < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].first.find('\xB1'), std::string::npos) << "piece " << i;
+    joined += lines[i].first;
+  }
+  EXPECT_EQ(joined, std::string(4095, 'x') + "\x82\x82" + std::string(5000, 'y'));
+}
+
 TEST_F(LineReaderTest, TheSharedReaderKeepsItsPlaceBetweenCalls) {
   const std::string path = File("x\r\ny\r\n");
   int eof = 0;

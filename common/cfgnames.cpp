@@ -2,6 +2,7 @@
 #include "cfgnames.h"
 
 #include "sysfile.h"
+#include "textcode.h"
 
 namespace ql3 {
 
@@ -24,8 +25,11 @@ std::optional<std::string> RecordableBaseName(const std::string& path, const std
   std::string name = path.substr(dir.size());
   size_t dot = name.find_last_of('.');
   std::string base = dot == std::string::npos ? name : name.substr(0, dot);
-  if (!FitsConfigField(base, width) || ResolvePath(dir + base + ext) != ResolvePath(path)) return std::nullopt;
-  return base;
+  // The field holds the name in code page 437 characters.
+  std::string field = RecordableName(base);
+  if (!FitsConfigField(field, width) || ResolvePath(dir + base + ext) != ResolvePath(path))
+    return std::nullopt;
+  return field;
 }
 
 }  // namespace ql3

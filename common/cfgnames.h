@@ -23,9 +23,9 @@ std::string RefusedNameText(const std::string& name, const std::string& then);
 bool FitsConfigField(const std::string& name, size_t width);
 
 // The base name to record for the file at `path` of `dir` (which ends in
-// "/"): the name without directory and last extension, when it fits
-// `width` and dir + base + `ext` finds this same file again; nothing
-// otherwise.
+// "/"): the name without directory and last extension, in code page 437
+// characters, when it fits `width` and dir + base + `ext` finds this same
+// file again; nothing otherwise.
 std::optional<std::string> RecordableBaseName(const std::string& path, const std::string& dir,
                                               const std::string& ext, size_t width);
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "textcode.h"
+
 namespace ql3 {
 
 namespace {
@@ -38,7 +40,7 @@ std::string TakeFatalStop() {
 
 void ReportFatalStop(const char* program) {
   std::string text = TakeFatalStop();
-  if (!text.empty()) std::fprintf(stderr, "%s: %s\n", program, text.c_str());
+  if (!text.empty()) std::fprintf(stderr, "%s: %s\n", program, LocaleText(text).c_str());
 }
 
 }  // namespace ql3

@@ -11,6 +11,7 @@
 #include "fatal.h"
 #include "sysfile.h"
 #include "system.h"
+#include "textcode.h"
 
 namespace ql3 {
 
@@ -22,6 +23,42 @@ constexpr char kConfigName[] = "QL30.CFG";
 
 bool HasConfig(const std::string& dir) { return FileLength(dir + kConfigName) == long(kConfigSize); }
 
+// The sample text files are code page 437; a home made under a UTF-8
+// locale gets them in UTF-8, as the programs write any new file there.
+bool IsSampleText(const std::string& name) {
+  const size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos) return false;
+  const std::string ext = name.substr(dot);
+  return ext == ".TAG" || ext == ".FRM" || ext == ".TUN" || ext == ".XLT";
+}
+
+// The bytes of a code page 437 text file in UTF-8: characters beyond ASCII
+// become their UTF-8 form; line ends and every ASCII byte stay.
+std::string InUtf8(const std::string& bytes) {
+  std::string out;
+  for (char c : bytes) {
+    if (uint8_t(c) < 0x80)
+      out += c;
+    else
+      out += Cp437ToUtf8(std::string_view(&c, 1));
+  }
+  return out;
+}
+
+bool CopyFile(const fs::path& from, const std::string& to, std::error_code& ec) {
+  const std::string name = from.filename().string();
+  if (NewFileEncoding() == TextEncoding::kUtf8 && IsSampleText(name)) {
+    std::optional<std::string> bytes = ReadFileBytes(from.string());
+    if (bytes && !HoldsUtf8Text(*bytes)) {
+      std::string error;
+      if (TryWriteWholeFile(to, InUtf8(*bytes), &error)) return true;
+      ec = std::error_code(errno, std::generic_category());
+      return false;
+    }
+  }
+  return fs::copy_file(from, to, ec);
+}
+
 // Copies the data files that `dir` does not hold yet.
 bool CopyData(const std::string& dataDir, const std::string& dir, std::string& message) {
   std::error_code ec;
@@ -29,7 +66,7 @@ bool CopyData(const std::string& dataDir, const std::string& dir, std::string& m
     std::string name = e.path().filename().string();
     if (name == kConfigName || !e.is_regular_file()) continue;
     if (fs::exists(dir + name)) continue;  // the user's own file stays
-    fs::copy_file(e.path(), dir + name, ec);
+    if (!CopyFile(e.path(), dir + name, ec) && !ec) ec = std::make_error_code(std::errc::io_error);
     if (ec) {
       message = "Cannot copy " + name + " to " + dir + ": " + ec.message();
       return false;
@@ -47,7 +84,8 @@ bool WriteConfig(const std::string& dataDir, const std::string& dir, std::string
     message = "Cannot read the factory " + dataDir + kConfigName;
     return false;
   }
-  std::string tagDir = dir.substr(0, dir.size() - 1);  // without the "/"
+  // Without the "/", in the field's code page 437 characters.
+  std::string tagDir = RecordableName(dir.substr(0, dir.size() - 1));
   bytes->replace(size_t(kPosTagDirectory - 1), size_t(kTagDirectoryWidth),
                  tagDir + std::string(size_t(kTagDirectoryWidth) - tagDir.size(), ' '));
   std::string path = dir + kConfigName;
@@ -106,7 +144,13 @@ bool InitHome(const std::string& dir, const std::string& dataDir, std::string& m
     message = home + kConfigName + " is there already; nothing was changed";
     return false;
   }
-  if (home.size() - 1 > size_t(kTagDirectoryWidth)) {
+  // The field holds code page 437 characters: the path is counted in them.
+  const std::string field = RecordableName(home.substr(0, home.size() - 1));
+  if (field.empty() && home.size() > 1) {
+    message = "The path " + home + " has characters QL30.CFG cannot hold for the tag directory";
+    return false;
+  }
+  if (field.size() > size_t(kTagDirectoryWidth)) {
     message = "The path " + home + " is longer than the " + std::to_string(kTagDirectoryWidth) +
               " characters QL30.CFG holds for the tag directory";
     return false;

@@ -64,6 +64,9 @@ std::optional<std::string> ReadFileBytes(const std::string& name);
 std::optional<std::string> ReadBytesAt(const std::string& name, long pos, size_t count);
 // The lines of a text file without their ends (CR LF, LF or CR).
 std::optional<std::vector<std::string>> ReadLines(const std::string& name);
+// A whole text file in code page 437: a UTF-8 file (textcode.h) decoded,
+// its byte-order mark left out.
+std::optional<std::string> ReadTextFile(const std::string& name);
 
 // Replaces the file with `bytes`: written beside it, flushed to disk and
 // renamed over it, so the old contents survive any failure. Throws

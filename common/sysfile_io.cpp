@@ -10,6 +10,7 @@
 #include "lineends.h"
 #include "safefile.h"
 #include "sysfile.h"
+#include "textcode.h"
 #include "unique_fd.h"
 
 namespace ql3 {
@@ -110,6 +111,15 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& name) {
   std::optional<std::string> bytes = ReadFileBytes(name);
   if (!bytes) return std::nullopt;
   return SplitLines(*bytes);
+}
+
+std::optional<std::string> ReadTextFile(const std::string& name) {
+  std::optional<std::string> bytes = ReadFileBytes(name);
+  if (!bytes) return std::nullopt;
+  const TextForm form = DecideTextForm(*bytes);
+  std::string_view text(*bytes);
+  if (form.bom) text.remove_prefix(kUtf8Bom.size());
+  return DecodeText(text, form);
 }
 
 bool TryWriteWholeFile(const std::string& name, const std::string& bytes, std::string* error,

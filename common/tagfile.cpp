@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "keptlines.h"
 #include "strutil.h"
 
 namespace ql3 {
@@ -44,25 +45,46 @@ std::string TagBackupName(const std::string& path) {
   return path.substr(0, path.size() < 3 ? 0 : path.size() - 3) + "BAG";
 }
 
-std::string TagFileText(const std::string& titleLine, bool hasTitle,
-                        std::span<const std::string> records, std::string_view lineEnd) {
+namespace {
+
+std::string TextInForm(const std::string& titleLine, bool hasTitle,
+                       std::span<const std::string> records, std::string_view lineEnd,
+                       const TextForm& form, const KeptLines* kept) {
   std::string text;
   text.reserve((records.size() + 1) * (kTaglineWidth + 2));
+  if (form.Utf8() && form.bom) text.append(kUtf8Bom);
+  auto line = [&](const std::string& t) {
+    const KeptLine* k = kept != nullptr ? kept->Find(t) : nullptr;
+    text.append(k != nullptr ? k->bytes : EncodeText(t, form));
+    text.append(lineEnd);
+  };
   if (hasTitle) {
     size_t n = titleLine.find_last_not_of(' ');
-    text.append(titleLine, 0, n == std::string::npos ? 0 : n + 1);
-    text.append(lineEnd);
+    line(titleLine.substr(0, n == std::string::npos ? 0 : n + 1));
   }
-  for (const std::string& record : records) {
-    text.append(FormatRecordForWrite(record));
-    text.append(lineEnd);
-  }
+  for (const std::string& record : records) line(FormatRecordForWrite(record));
+  return text;
+}
+
+}  // namespace
+
+std::string TagFileText(const std::string& titleLine, bool hasTitle,
+                        std::span<const std::string> records, std::string_view lineEnd,
+                        const TextForm& form, const KeptLines* kept) {
+  std::string text = TextInForm(titleLine, hasTitle, records, lineEnd, form, kept);
+  // Code page 437 bytes that happen to be valid UTF-8 would be read back
+  // as other characters: such a file is written in UTF-8 instead.
+  if (!form.Utf8() && HoldsUtf8Text(text))
+    text = TextInForm(titleLine, hasTitle, records, lineEnd, TextForm{TextEncoding::kUtf8, false},
+                      nullptr);
   return text;
 }
 
 FileResult SaveTagFile(const std::string& path, const std::string& titleLine, bool hasTitle,
-                       std::span<const std::string> records, std::string_view lineEnd) {
-  return ReplaceFileSafely(path, TagFileText(titleLine, hasTitle, records, lineEnd), TagBackupName);
+                       std::span<const std::string> records, std::string_view lineEnd,
+                       const TextForm& form, const KeptLines* kept) {
+  return ReplaceFileSafely(path, TagFileText(titleLine, hasTitle, records, lineEnd, form, kept),
+                           TagBackupName);
 }
 
 std::vector<std::string> TaglinesOf(int count, const std::function<std::string(int)>& tagline) {
@@ -74,10 +96,11 @@ std::vector<std::string> TaglinesOf(int count, const std::function<std::string(i
 
 FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLine, bool hasTitle,
                             std::span<const std::string> records, std::string_view lineEnd,
-                            std::string* keptAt) {
-  KeptCopy kept = KeepRecoveryCopy(path, TagFileText(titleLine, hasTitle, records, lineEnd));
-  if (keptAt != nullptr) *keptAt = kept.path;
-  return kept.result;
+                            const TextForm& form, const KeptLines* kept, std::string* keptAt) {
+  KeptCopy copy =
+      KeepRecoveryCopy(path, TagFileText(titleLine, hasTitle, records, lineEnd, form, kept));
+  if (keptAt != nullptr) *keptAt = copy.path;
+  return copy.result;
 }
 
 }  // namespace ql3

@@ -1,6 +1,7 @@
 // The tag-file format shared by the selector and the maintenance program:
-// lines in code page 437 (CR LF as written by the programs), an optional title line, then one tagline of
-// at most 50 characters per line.
+// lines in code page 437 or UTF-8 (textcode.h; CR LF as written by the
+// programs), an optional title line, then one tagline of at most 50
+// characters per line.
 #pragma once
 
 #include <functional>
@@ -11,8 +12,11 @@
 
 #include "recovery.h"
 #include "safefile.h"
+#include "textcode.h"
 
 namespace ql3 {
+
+class KeptLines;
 
 inline constexpr size_t kTaglineWidth = 50;
 
@@ -38,9 +42,13 @@ std::string TagBackupName(const std::string& path);
 
 // The bytes of a tag file: the title line (trailing blanks removed) when
 // `hasTitle`, then the records as FormatRecordForWrite gives them; every
-// line, the last one included, ended by `lineEnd`.
+// line, the last one included, ended by `lineEnd`. Each line is written in
+// the file's `form`, or as the bytes `kept` holds for its text. Code page
+// 437 bytes that would read back as UTF-8 text are written in UTF-8, so
+// the file reads back as the same text.
 std::string TagFileText(const std::string& titleLine, bool hasTitle,
-                        std::span<const std::string> records, std::string_view lineEnd = "\r\n");
+                        std::span<const std::string> records, std::string_view lineEnd = "\r\n",
+                        const TextForm& form = {}, const KeptLines* kept = nullptr);
 
 // The taglines 1..count of a list a program holds, as `tagline(i)` gives
 // each: what a save or a recovery copy writes.
@@ -51,6 +59,7 @@ std::vector<std::string> TaglinesOf(int count, const std::function<std::string(i
 // no older copy is written over. `keptAt`, when given, gets the copy's path.
 FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLine, bool hasTitle,
                             std::span<const std::string> records, std::string_view lineEnd = "\r\n",
+                            const TextForm& form = {}, const KeptLines* kept = nullptr,
                             std::string* keptAt = nullptr);
 
 // Saves a tag file: the file at `path` (the name it was read under) is
@@ -59,6 +68,7 @@ FileResult SaveRecoveryCopy(const std::string& path, const std::string& titleLin
 // Neither the file nor its backup is ever left without a whole version;
 // a failure leaves the file unchanged and says so.
 FileResult SaveTagFile(const std::string& path, const std::string& titleLine, bool hasTitle,
-                       std::span<const std::string> records, std::string_view lineEnd = "\r\n");
+                       std::span<const std::string> records, std::string_view lineEnd = "\r\n",
+                       const TextForm& form = {}, const KeptLines* kept = nullptr);
 
 }  // namespace ql3

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bufinxx.h"
+#include "keptlines.h"
 #include "temp_dir.h"
 
 namespace ql3 {
@@ -87,6 +88,34 @@ TEST_F(TagFileWrite, WritesLinesThatReadBackTheSameAndKeepsABackup) {
   ASSERT_TRUE(SaveTagFile(path, "ignored", false, std::vector<std::string>{"only"}, "\n"));
   EXPECT_EQ(ReadBytes(path), "only\n");
   EXPECT_EQ(ReadBytes((dir_ / "FUN.BAG").string()), "%Fun stuff\r\none\r\ntwo\r\n\r\nthree\r\n");
+}
+
+TEST(TagFileFormat, WritesEachLineInTheFilesOwnEncoding) {
+  const TextForm cp437{}, utf8{TextEncoding::kUtf8, false}, bom{TextEncoding::kUtf8, true};
+  KeptLines kept;
+  kept.NoteRecord("5 \xB1", "5 €", true, utf8);
+  kept.Settle();
+  const std::vector<std::string> records = {PadRecord("Caf\x82"), PadRecord("5 \xB1")};
+  struct Case {
+    const char* what;
+    TextForm form;
+    const KeptLines* kept;
+    std::string bytes;
+  } cases[] = {
+      {"code page 437", cp437, nullptr, "%T\r\nCaf\x82\r\n5 \xB1\r\n"},
+      {"UTF-8", utf8, nullptr, "%T\r\nCafé\r\n5 ▒\r\n"},
+      {"UTF-8, a kept line", utf8, &kept, "%T\r\nCafé\r\n5 €\r\n"},
+      {"UTF-8 with its mark", bom, &kept, "\xEF\xBB\xBF%T\r\nCafé\r\n5 €\r\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TagFileText("%T", true, records, "\r\n", c.form, c.kept), c.bytes) << c.what;
+
+  // Code page 437 bytes that would read back as UTF-8 ("├⌐" is the UTF-8
+  // form of "é") are written in UTF-8, so the same text comes back.
+  const std::vector<std::string> look = {PadRecord("\xC3\xA9")};
+  EXPECT_EQ(TagFileText("%T", true, look, "\n", cp437), "%T\n├⌐\n");
+  const std::vector<std::string> dos = {PadRecord("\xC3\xA9 \x82")};
+  EXPECT_EQ(TagFileText("%T", true, dos, "\n", cp437), "%T\n\xC3\xA9 \x82\n");
 }
 
 TEST_F(TagFileWrite, AFailedWriteIsReportedWithTheReason) {

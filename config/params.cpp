@@ -7,6 +7,7 @@
 #include "strutil.h"
 #include "switchwidget.h"
 #include "sysfile.h"
+#include "textcode.h"
 #include "zones.h"
 
 namespace ql3 {
@@ -91,7 +92,7 @@ int EditDirectory(ParamsEdit& e) {
     if (!LeavesField(exitCode)) continue;
     std::string clean = CleanDirectory(e.dir);
     // Only a directory will do: the selector finds no tag file in a file.
-    if (!clean.empty() && IsDirectory(clean)) {
+    if (!clean.empty() && IsDirectory(NameOnDisk(clean))) {
       e.dir = PadTo(clean, kTagDirectoryWidth);
       DrawField(e);
       e.p.rd.row = row;

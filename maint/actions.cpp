@@ -46,11 +46,17 @@ namespace {
 
 void Transfer(Maint& m, bool move) {
   TagWindow& src = m.Active();
+  const std::string refusal = KeptCopyRefusal(src, m.Other(), move);
+  if (!refusal.empty()) {
+    MessageWait(m, refusal);
+    return;
+  }
   int n = CopyMarked(src, m.Other());
   if (n < 0) {
     MessageWait(m, " Not enough room to copy all marked tags ");
     return;
   }
+  CarryKeptLines(src, m.Other());
   InfoMessage(m, CopiedText(n, move), 24);
   if (move) DeleteMarked(src, m.view);
   DrawScreen(m);
@@ -93,6 +99,11 @@ void DupMarkCommand(Maint& m) {
 }
 
 void ClipboardCommand(Maint& m) {
+  // A paste is an edit: it would lose the characters shown as the stand-in.
+  if (HoldsStandIn(m.Active(), m.view.current)) {
+    Message(m, kNotEditableText, 36);
+    return;
+  }
   m.clipboard = m.Active().Text(m.view.current);
 }
 

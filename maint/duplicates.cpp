@@ -6,13 +6,28 @@
 
 namespace ql3 {
 
+namespace {
+
+// Taglines that show alike are the same only when neither holds characters
+// shown as the stand-in, or both hold the same ones: "5 €" is no duplicate
+// of "5 ₹", and deleting it as one would lose it.
+bool SameTagline(const TagWindow& a, const TagWindow& b, const std::string& text) {
+  const KeptLine* ka = a.kept.Find(text);
+  const KeptLine* kb = b.kept.Find(text);
+  if ((ka == nullptr || !ka->foreign) && (kb == nullptr || !kb->foreign)) return true;
+  return ka != nullptr && kb != nullptr && ka->bytes == kb->bytes;
+}
+
+}  // namespace
+
 int MarkDuplicates(TagWindow& w, const TagWindow& other) {
   std::unordered_set<std::string> texts;
   texts.reserve(size_t(other.count) * 2);
   for (int i = 1; i <= other.count; ++i) texts.insert(other.Text(i));
   int found = 0;
   for (int i = 1; i <= w.count; ++i) {
-    if (texts.count(w.Text(i)) == 0) continue;
+    const std::string text = w.Text(i);
+    if (texts.count(text) == 0 || !SameTagline(w, other, text)) continue;
     ++found;
     if (!w.Marked(i)) {
       w.SetMark(i, true);

@@ -40,6 +40,10 @@ void AfterEdit(Maint& m, int visibleBefore) {
 
 void EditTagline(Maint& m) {
   TagWindow& w = m.Active();
+  if (HoldsStandIn(w, m.view.current)) {
+    Message(m, kNotEditableText, 36);
+    return;
+  }
   EditResult r = EditCurrent(m);
   if (r.Accepted()) {
     StoreField(w, m.view.current, r);
@@ -79,6 +83,10 @@ void PasteCommand(Maint& m) {
 
 void ChangeTitle(Maint& m) {
   TagWindow& w = m.Active();
+  if (w.kept.IsForeign(TrimRight(w.rawTitle))) {
+    Message(m, " This title holds characters shown as \xB1: it cannot be edited ", 36);
+    return;
+  }
   int colour = m.Colour(kLabelColor);
   std::string edited;
   for (;;) {

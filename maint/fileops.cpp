@@ -15,11 +15,13 @@ namespace {
 constexpr char kNamePrompt[] = "New File Name (omit .TAG extension): ";
 constexpr std::string_view kRefusedInNames = " .\"/\\:[]*+,;<=>?|";
 
-// Writes the new file's two lines; false, with the reason shown, when the
-// file could not be written whole (no part of it is left behind).
-bool CreateTagFile(Maint& m, const std::string& name) {
+// Writes the new file's two lines, in the encoding new files get; false,
+// with the reason shown, when the file could not be written whole (no part
+// of it is left behind).
+bool CreateTagFile(Maint& m, const std::string& name, const std::string& diskName) {
   std::vector<std::string> lines{kStardom};
-  FileResult r = SaveTagFile(ResolvePath(m.tagDir + name), CreationLine(name, Now()), true, lines);
+  FileResult r = SaveTagFile(ResolvePath(m.tagDir + diskName), CreationLine(name, Now()), true, lines,
+                             "\r\n", NewFileForm());
   if (!r) MessageWait(m, " " + FileErrorText(r.action, name, r.err) + " ");
   return bool(r);
 }
@@ -50,19 +52,20 @@ std::string NewTagFile(Maint& m) {
       continue;
     }
     // Names are matched without regard to case: mytags.tag is MYTAGS.TAG.
-    if (Exists(m.tagDir + name)) {
+    const std::string diskName = NameOnDisk(name);
+    if (Exists(m.tagDir + diskName)) {
       Message(m, " " + name + " already exists ", 24);
       continue;
     }
-    if (!CreateTagFile(m, name)) return "";
+    if (!CreateTagFile(m, name, diskName)) return "";
     InfoMessage(m, name + " file created ", 36);
-    return name;
+    return diskName;
   }
 }
 
 void DeleteWindowFile(Maint& m) {
   TagWindow& w = m.Active();
-  const std::string name = w.fileName;
+  const std::string name = ShownName(w.fileName);
   if (w.changed &&
       !Ask(m, " " + name + " has changed - confirm deletion request (Y/[N]) ", 'N', kMessageColor))
     return;
@@ -71,7 +74,7 @@ void DeleteWindowFile(Maint& m) {
   // The file moves to its backup name in one rename, over the older
   // backup: a failure or a kill at any point leaves the file and a backup,
   // and a failure leaves the window as it was.
-  FileResult r = MoveToBackup(ResolvePath(m.tagDir + name), TagBackupName);
+  FileResult r = MoveToBackup(ResolvePath(m.tagDir + w.fileName), TagBackupName);
   if (!r) {
     MessageWait(m, " " + FileErrorText("back up", name, r.err) + " - not deleted ");
     return;

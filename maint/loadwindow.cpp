@@ -43,6 +43,7 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   w.loaded = true;
   w.Clear();
   w.changed = false;
+  w.kept.Clear();
 
   std::string path = ResolvePath(m.tagDir + name);
   w.readOnly = IsReadOnly(path);
@@ -53,6 +54,9 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   std::string line;
   line = BUFINXX(reader, path, eof);
   SetTitle(w, line);
+  // The title is written back with a "%" when it had none.
+  const std::string_view pct = w.rawTitle.size() > line.size() ? "%" : "";
+  w.kept.NoteTitle(w.rawTitle, std::string(pct) + reader.raw, reader.foreign, reader.form);
   // The text after the last line end is a tagline too: a save would
   // otherwise lose it.
   while (eof == 0) {
@@ -69,12 +73,15 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
       return false;
     }
     w.Append(line);
+    w.kept.NoteRecord(line, reader.raw, reader.foreign, reader.form);
   }
   // A file that could not be read whole must never be saved shorter.
   w.lineEnd = reader.lineEnd.empty() ? "\r\n" : reader.lineEnd;
+  w.form = reader.form;
+  w.kept.Settle();
   if (reader.error != 0) {
     w.readOnly = true;
-    Message(m, " Cannot read " + name + " - editing disabled ", 36);
+    Message(m, " Cannot read " + ShownName(name) + " - editing disabled ", 36);
   }
   if (w.count == 0) {
     w.displayTitle = kEmptyFileTitle;
@@ -86,8 +93,16 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   m.view.current = m.view.top = 1;
   m.lastPct = -1;
   DrawScreen(m);
-  std::string kept = RecoveryNotice(path, name + kRecoverySuffix);
-  if (!kept.empty()) Message(m, kept, 36);
+  std::string copies = RecoveryNotice(path, ShownName(name) + kRecoverySuffix);
+  if (!copies.empty()) Message(m, copies, 36);
+  // Lines with characters the screen lacks are written back as they were
+  // read; when two differ but show alike, no save could tell them apart.
+  if (w.kept.Ambiguous()) {
+    w.readOnly = true;
+    Message(m, AmbiguousNotice(ShownName(name)), 36);
+  } else if (w.kept.FirstForeignLine() > 0) {
+    Message(m, StandInNotice(ShownName(name), w.kept.FirstForeignLine()), 36);
+  }
   return true;
 }
 

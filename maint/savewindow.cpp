@@ -19,14 +19,15 @@ std::vector<std::string> TaglinesOf(const TagWindow& w) {
 
 bool SaveWindowFile(Maint& m, int window) {
   TagWindow& w = m.win[size_t(window)];
-  Message(m, " Saving " + w.fileName + " ", 24);
+  const std::string shown = ShownName(w.fileName);
+  Message(m, " Saving " + shown + " ", 24);
   std::vector<std::string> out = TaglinesOf(w);
   // The previous version becomes the .BAG; a failure leaves the file as it
   // was and the window changed, so nothing is lost.
-  FileResult r = SaveTagFile(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, out, w.lineEnd);
+  FileResult r = SaveTagFile(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, out, w.lineEnd,
+                             w.form, &w.kept);
   if (!r) {
-    MessageWait(m, " Cannot save " + w.fileName + ": " + r.Reason() + " - " + w.fileName +
-                       " is unchanged ");
+    MessageWait(m, " Cannot save " + shown + ": " + r.Reason() + " - " + shown + " is unchanged ");
     return false;
   }
   w.changed = false;
@@ -40,14 +41,15 @@ void KeepUnsavedWindows(Maint& m) {
   for (int window = 1; window <= 2; ++window) {
     const TagWindow& w = m.win[size_t(window)];
     if (!w.loaded || !w.changed || w.fileName.empty()) continue;
-    SaveRecoveryCopy(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, TaglinesOf(w), w.lineEnd);
+    SaveRecoveryCopy(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true, TaglinesOf(w), w.lineEnd,
+                     w.form, &w.kept);
   }
 }
 
 bool AskSave(Maint& m, int window) {
   TagWindow& w = m.win[size_t(window)];
   if (!w.loaded || !w.changed) return true;
-  if (!Ask(m, " " + w.fileName + " has changed.  Save it now [Y]/N? ", 'Y', kPromptColor))
+  if (!Ask(m, " " + ShownName(w.fileName) + " has changed.  Save it now [Y]/N? ", 'Y', kPromptColor))
     return true;
   return SaveWindowFile(m, window);
 }
@@ -57,7 +59,7 @@ bool KeepUnsavedWindow(Maint& m, int window, bool ask) {
   if (ask && !Ask(m, " Keep the edits in a copy and quit Y/[N]? ", 'N', kPromptColor)) return false;
   std::string at;
   FileResult r = SaveRecoveryCopy(ResolvePath(m.tagDir + w.fileName), w.rawTitle, true,
-                                  TaglinesOf(w), w.lineEnd, &at);
+                                  TaglinesOf(w), w.lineEnd, w.form, &w.kept, &at);
   if (!r) {
     MessageWait(m, " Edits not kept (" + r.Reason() + ") ");
     return false;
@@ -67,9 +69,9 @@ bool KeepUnsavedWindow(Maint& m, int window, bool ask) {
   // kept elsewhere is named now.
   const std::string file = ResolvePath(m.tagDir + w.fileName);
   if (at.compare(0, file.size(), file) == 0)
-    Message(m, " Edits kept in " + at.substr(at.find_last_of('/') + 1) + " ", 36);
+    Message(m, " Edits kept in " + ShownName(at.substr(at.find_last_of('/') + 1)) + " ", 36);
   else
-    MessageWait(m, " Edits kept in " + at + " ");
+    MessageWait(m, " Edits kept in " + ShownName(at) + " ");
   return true;
 }
 

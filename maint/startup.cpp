@@ -23,14 +23,15 @@ bool FindTagDirectory(Maint& m) {
   std::optional<std::string> field =
       ReadBytesAt(m.home.configPath, kPosTagDirectory, kTagDirectoryWidth);
   std::string raw = field.value_or(std::string(kTagDirectoryWidth, ' '));
-  std::string dir = TrimRight(raw);
+  // The field is code page 437; the directory's name on disk is UTF-8.
+  std::string dir = NameOnDisk(TrimRight(raw));
   if (dir.empty() || !Exists(dir)) {
     FatalExit(m, "Tag directory " + raw + " not found");
     return false;
   }
   m.tagDir = WithSlash(dir);
   if (CountMatches(m.tagDir + "*.TAG") == 0) {
-    FatalExit(m, "No tag files found in " + m.tagDir);
+    FatalExit(m, "No tag files found in " + ShownName(m.tagDir));
     return false;
   }
   return true;
@@ -70,7 +71,7 @@ bool StartMaintenance(Maint& m, const std::vector<std::string>& args) {
   LoadConfig(m.home.configPath, m.image, m.cfg, m.display.egaClass || m.display.vgaClass,
              m.display.vgaClass);
   m.cs.set = std::max<int>(1, m.cfg.MaintSet);
-  m.tagDir = WithSlash(m.cfg.TagDirectory);
+  m.tagDir = WithSlash(NameOnDisk(m.cfg.TagDirectory));
   // Messages before the screen is built use the set's colours.
   for (int i = 1; i <= kColourItemCount; ++i)
     m.cs.colour[size_t(i)] = m.cfg.Colors[size_t(m.cs.set)][size_t(i)];

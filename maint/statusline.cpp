@@ -31,7 +31,8 @@ void DrawStatusLine(Maint& m) {
     if (!t.loaded) continue;
     int o = w == 1 ? 0 : 40;
     // A name longer than a DOS name is cut to the 8 cells its field has.
-    std::string base = t.fileName.size() > 4 ? t.fileName.substr(0, t.fileName.size() - 4) : "";
+    const std::string name = ShownName(t.fileName);
+    std::string base = name.size() > 4 ? name.substr(0, name.size() - 4) : "";
     base.resize(std::min<size_t>(base.size(), 8));
     m.con.WriteText(row, o + 10, base, menu);
     m.con.WriteText(row, o + 24, Right4(t.count), menu);

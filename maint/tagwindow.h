@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "keptlines.h"
+
 namespace ql3 {
 
 // A slot: a 2-character mark field and the 50-character text.
@@ -31,6 +33,8 @@ struct TagWindow {
   bool readOnly = false;
   bool positioned = false;  // the highlight left slot 1 since loading
   std::string lineEnd = "\r\n";  // as the file was read; a save keeps it
+  TextForm form;                 // the file's encoding; a save keeps it
+  KeptLines kept;                // lines a save writes back as they were read
   int savedCurrent = 1, savedTop = 1;
 
   // The text field of slot i (1-based), blanks included.
@@ -85,6 +89,19 @@ bool MoveMarkedHere(TagWindow& w, ListView& v);
 std::string CopiedText(int n, bool move);
 // The question before a delete.
 std::string ConfirmDeleteText(int n);
+
+// ---- taglines kept as they were read (keptcopy.cpp) ----
+// Whether tagline i holds characters shown as the stand-in: it may not be
+// edited, or it would lose them.
+bool HoldsStandIn(const TagWindow& w, int i);
+// Why the marked taglines of `src` may not be copied into `dst` as they
+// are: one holds characters a code page 437 file cannot, or one would be
+// written with the bytes of another tagline of `dst` that shows alike.
+// Empty when they may.
+std::string KeptCopyRefusal(const TagWindow& src, const TagWindow& dst, bool move);
+// After such a copy: `dst` keeps the bytes of the marked taglines of `src`
+// that are kept as they were read.
+void CarryKeptLines(const TagWindow& src, TagWindow& dst);
 
 // ---- sorting and duplicates ----
 void StandardSort(TagWindow& w, ListView& v);

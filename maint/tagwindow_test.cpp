@@ -195,5 +195,17 @@ TEST(Duplicates, ExactTextAfterTrailingBlanksAndCaseCounts) {
   EXPECT_EQ(DuplicatesText(3), " 3 duplicate taglines found ");
 }
 
+TEST(Duplicates, TaglinesWithStandInsAreTheSameOnlyWithTheSameBytes) {
+  const TextForm utf8{TextEncoding::kUtf8, false};
+  TagWindow w = Win({"5 \xB1", "6 \xB1", "plain"});
+  w.kept.NoteRecord("5 \xB1", "5 €", true, utf8);
+  w.kept.NoteRecord("6 \xB1", "6 €", true, utf8);
+  TagWindow other = Win({"5 \xB1", "6 \xB1", "plain"});
+  other.kept.NoteRecord("5 \xB1", "5 €", true, utf8);
+  other.kept.NoteRecord("6 \xB1", "6 ₹", true, utf8);
+  EXPECT_EQ(MarkDuplicates(w, other), 2);
+  EXPECT_EQ(Texts(w), (V{"*5 \xB1", "6 \xB1", "*plain"}));
+}
+
 }  // namespace
 }  // namespace ql3

@@ -7,6 +7,7 @@
 #include "field_edit.h"
 #include "gadgets.h"
 #include "selector.h"
+#include "tagfile.h"
 
 namespace ql3 {
 
@@ -29,6 +30,9 @@ std::string EditRefusal(const Selector& s, bool insert, int& ticks) {
     ticks = 27;
     return " Insufficient memory to insert new tag ";
   }
+  // Characters the screen shows as a stand-in could not survive an edit.
+  if (!insert && s.tags.kept.IsForeign(FormatRecordForWrite(s.tags.Record(s.current))))
+    return kNotEditableText;
   return "";
 }
 

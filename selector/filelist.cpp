@@ -20,8 +20,9 @@ const char kListTitle[] = "Select new TagFile";
 // digit of n.
 TagFileEntry UntitledEntry(const std::string&, const std::string& fileName, int n) {
   const std::string number = std::to_string(n);
-  return TagFileEntry{PadTo("Untitled tagfile #%" + number + "(" + fileName + ")", kTagWidth),
-                      number[0], fileName};
+  return TagFileEntry{
+      PadTo("Untitled tagfile #%" + number + "(" + ShownName(fileName) + ")", kTagWidth), number[0],
+      fileName};
 }
 
 // Every non-empty tag file of the directory, sorted by hot letter; no more

@@ -82,7 +82,7 @@ void FrameTagline(Selector& s) {
   }
   std::string path = t.framePath.empty() ? "" : ResolvePath(t.framePath);
   if (path.empty() || FileLength(path) < 0) {
-    MessageWait(s, t.framePath + " frame definition file not found ");
+    MessageWait(s, ShownName(t.framePath) + " frame definition file not found ");
     return;
   }
   FramedLines f = FrameAll(s, path, t.WorkingText);
@@ -125,7 +125,7 @@ void NextFrameFile(Selector& s) {
   TransformState& t = s.transform;
   t.framePath = GETFRMF(t.frameFiles, s.tagDir);
   if (t.framePath.empty()) return;
-  Message(s, " " + t.framePath + " ", 36);
+  Message(s, " " + ShownName(t.framePath) + " ", 36);
   // A name the configuration cannot hold is used for this run only.
   std::optional<std::string> base =
       RecordableBaseName(t.framePath, s.tagDir, ".FRM", kFileBaseNameWidth);

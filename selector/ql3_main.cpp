@@ -18,6 +18,7 @@
 #include "randomline.h"
 #include "selector.h"
 #include "terminal.h"
+#include "textcode.h"
 
 namespace ql3 {
 
@@ -64,17 +65,21 @@ void ExplainMissingHome() {
 // A fatal stop's message was on the screen until its key; it stays on
 // standard error, and a missing configuration says how to make a home.
 void ReportStop() {
-  std::string text = TakeFatalStop();
+  std::string text = LocaleText(TakeFatalStop());
   if (text.empty()) return;
   std::fprintf(stderr, "ql3: %s\n", text.c_str());
   if (text.find("Unable to locate QL30.CFG") != std::string::npos) ExplainMissingHome();
 }
 
 // False (and said on standard error) when the line did not get out.
-bool PrintPick(const std::string& text, bool cp437) {
+// `fileBytes`, when given, is the line as its UTF-8 file holds it, with
+// the characters the screen showed as a stand-in.
+bool PrintPick(const std::string& text, const std::string& fileBytes, bool cp437) {
   std::string out;
   if (cp437) {
     out = text;
+  } else if (!fileBytes.empty()) {
+    out = fileBytes;
   } else {
     for (char c : text) AppendCp437Utf8(out, uint8_t(c));
   }
@@ -101,7 +106,7 @@ int RandomCommand(const CommandLine& line) {
   }
   if (!drawn.message.empty()) std::fprintf(stderr, "ql3: %s\n", drawn.message.c_str());
   if (drawn.message.find("Unable to locate QL30.CFG") != std::string::npos) ExplainMissingHome();
-  if (drawn.status == 0 && !PrintPick(drawn.text, line.Has("cp437"))) return 2;
+  if (drawn.status == 0 && !PrintPick(drawn.text, drawn.fileBytes, line.Has("cp437"))) return 2;
   return drawn.status;
 }
 
@@ -137,7 +142,7 @@ int SelectorMain(int argc, char** argv) {
     std::fprintf(stderr, "ql3: settings not kept: %s\n", run.settingsNotKept.c_str());
   if (!run.toStdout) return status;
   RunEnd end = !run.started ? RunEnd::kFatal : run.delivered ? RunEnd::kPick : RunEnd::kNoPick;
-  if (end == RunEnd::kPick && !PrintPick(run.text, line.Has("cp437"))) end = RunEnd::kFatal;
+  if (end == RunEnd::kPick && !PrintPick(run.text, run.fileBytes, line.Has("cp437"))) end = RunEnd::kFatal;
   return ExitStatus(end);
 }
 

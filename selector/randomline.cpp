@@ -86,7 +86,8 @@ bool ChooseFiles(const RandomLineRequest& request, std::vector<std::string>& fil
 
 }  // namespace
 
-bool ReadTaglines(const std::string& path, std::vector<std::string>& out, int& error) {
+bool ReadTaglines(const std::string& path, std::vector<std::string>& out, int& error,
+                  std::vector<std::string>* raws) {
   LineReader reader;
   int eof = 0;
   bool first = true;
@@ -100,7 +101,9 @@ bool ReadTaglines(const std::string& path, std::vector<std::string>& out, int& e
     first = false;
     if (title) continue;
     std::string record = TrimRight(PadRecord(line));
-    if (!record.empty()) out.push_back(record);
+    if (record.empty()) continue;
+    out.push_back(record);
+    if (raws != nullptr) raws->push_back(reader.foreign ? TrimRight(reader.raw) : std::string());
   }
   return true;
 }
@@ -109,10 +112,10 @@ RandomLineResult DrawRandomTagline(const RandomLineRequest& request, uint64_t se
   RandomLineResult result;
   std::vector<std::string> files;
   if (!ChooseFiles(request, files, result)) return result;
-  std::vector<std::string> taglines;
+  std::vector<std::string> taglines, raws;
   for (const std::string& f : files) {
     int error = 0;
-    if (!ReadTaglines(f, taglines, error)) {
+    if (!ReadTaglines(f, taglines, error, &raws)) {
       result.message = FileErrorText("read", f, error);
       return result;
     }
@@ -124,7 +127,13 @@ RandomLineResult DrawRandomTagline(const RandomLineRequest& request, uint64_t se
   std::mt19937_64 rng(seed);
   std::uniform_int_distribution<size_t> pick(0, taglines.size() - 1);
   DtMetaState macros;
-  result.text = TrimRight(FillMacros(macros, PadRecord(taglines[pick(rng)])));
+  const size_t drawn = pick(rng);
+  result.text = TrimRight(FillMacros(macros, PadRecord(taglines[drawn])));
+  // Characters the screen lacks go out as the file holds them, when no
+  // macro changed the line.
+  if (!raws[drawn].empty() && result.text == taglines[drawn] &&
+      Utf8Length(raws[drawn]) == result.text.size())
+    result.fileBytes = raws[drawn];
   result.status = 0;
   return result;
 }

@@ -18,6 +18,7 @@
 #include "display_setup.h"
 #include "dtmeta.h"
 #include "home.h"
+#include "keptlines.h"
 #include "listpick.h"
 #include "list_screen.h"
 #include "ql3subs.h"
@@ -45,6 +46,8 @@ struct TagTable {
   std::string fileName;  // up to 12 characters, no directory
   std::string path;      // tag directory + file name, as found on disk
   std::string lineEnd = "\r\n";  // the file's own line end, kept on a save
+  TextForm form;         // the file's encoding, kept on a save
+  KeptLines kept;        // lines a save writes back as they were read
   std::string firstLine;
   std::string title;
   bool untitled = false;
@@ -209,6 +212,8 @@ struct SelectorRun {
   bool delivered = false;  // a tagline was handed over
   std::string text;        // it, macros filled in, trailing blanks removed
   std::string settingsNotKept;  // why QL30.CFG could not be written back; empty when it was
+  std::string fileBytes;   // it as its UTF-8 file holds it, when the file's line
+                           // is kept as read (characters code page 437 lacks)
 };
 // Runs the selector on `con` with the command-line arguments (program name
 // excluded). Returns the exit status.

@@ -9,6 +9,7 @@
 #include "strutil.h"
 #include "sysfile.h"
 #include "system.h"
+#include "textcode.h"
 
 namespace ql3 {
 
@@ -60,7 +61,7 @@ std::string BaseFilePath(Selector& s, const FixedText<kFileBaseNameWidth>& name,
     Message(s, RefusedNameText(base + ext, "not used"), 36);
     return "";
   }
-  return s.tagDir + base + ext;
+  return s.tagDir + NameOnDisk(base) + ext;
 }
 
 // Start-up steps 2 to 22; false when a fatal stop ended the run.
@@ -83,7 +84,8 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   DetectDisplay(s.con, s.display, start.options.ega, start.options.vga);
   LoadConfig(start.home.configPath, start.image, s.cfg, s.display.egaClass || s.display.vgaClass,
              s.display.vgaClass);
-  s.tagDir = s.cfg.TagDirectory + "/";
+  // Names in QL30.CFG are code page 437; the file system's are UTF-8.
+  s.tagDir = NameOnDisk(s.cfg.TagDirectory) + "/";
   s.cs.set = start.set = ClampSet(s.cfg.SelectorSet);
   // Messages before the browse screen use the colours of the set in use.
   for (int i = 1; i <= kColourItemCount; ++i)
@@ -104,7 +106,9 @@ bool StartUp(Selector& s, const std::vector<std::string>& args) {
   s.menu.spacing = MenuSpacing(s.rows);
   LayoutMenuZones(s);
 
-  s.tags.fileName = s.Param(kStartWithDefaultTagFile) != 0 ? "QL.TAG" : s.cfg.LastTagFile.Trimmed();
+  s.tags.fileName = s.Param(kStartWithDefaultTagFile) != 0
+                        ? "QL.TAG"
+                        : NameOnDisk(s.cfg.LastTagFile.Trimmed());
   s.tagFileCount = CountMatches(s.tagDir + "*.TAG");
   WatchStolenTags(s);
 
@@ -146,9 +150,11 @@ FileResult WriteBack(Selector& s) {
     u.TunePlayer(s.tuneOn);
   }
   if (s.cs.set != s.start.set) u.SelectorSet(s.cs.set);
-  // A name longer than the field is used for the run but not recorded.
-  if (s.configChanges.lastTagFile && FitsConfigField(s.tags.fileName, kLastTagFileWidth))
-    u.LastTagFile(s.tags.fileName);
+  // A name longer than the field, or one its code page 437 form would not
+  // find again, is used for the run but not recorded.
+  const std::string lastName = RecordableName(s.tags.fileName);
+  if (s.configChanges.lastTagFile && FitsConfigField(lastName, kLastTagFileWidth))
+    u.LastTagFile(lastName);
   if (s.configChanges.lastTagline) u.LastTagline(s.cfg.LastTagline.Text());
   if (s.configChanges.stolenSize) u.StolenTagsSize(s.cfg.StolenTagsSize);
   if (s.configChanges.rows && AdapterRows(s.display, s.rows)) u.SelectorRows(s.rows);
@@ -232,6 +238,10 @@ int RunSelectorWith(Console& con, const std::vector<std::string>& args, Selector
   // A pick handed over before the user went back to the list still stands.
   run.delivered = !s.handedText.empty();
   run.text = run.delivered ? TrimRight(s.handedText) : std::string();
+  if (const KeptLine* k = run.delivered ? s.tags.kept.Find(run.text) : nullptr) {
+    const std::string bytes = TrimRight(k->bytes);
+    if (Utf8Length(bytes) == run.text.size()) run.fileBytes = bytes;
+  }
   return kExitNormal;
 }
 

@@ -9,6 +9,7 @@
 #include "sysfile.h"
 #include "recovery.h"
 #include "tagfile.h"
+#include "textcode.h"
 
 namespace ql3 {
 
@@ -24,7 +25,8 @@ void ClearRecords(TagTable& t) {
 
 // A file name as a message shows it: long names are cut, so the message
 // fits its row.
-std::string Shown(const std::string& name) {
+std::string Shown(const std::string& diskName) {
+  const std::string name = ShownName(diskName);
   return name.size() <= 24 ? name : name.substr(0, 21) + "...";
 }
 
@@ -88,6 +90,7 @@ void LoadTagFile(Selector& s) {
   t.editingDisabled = false;
   t.untitled = false;
   t.edited = t.deleted = false;
+  t.kept.Clear();
   PickExistingFile(s);
   t.path = ResolvePath(s.tagDir + t.fileName);
 
@@ -104,11 +107,13 @@ void LoadTagFile(Selector& s) {
   t.firstLine = line;
   if (IsTitleLine(line)) {
     t.title = DisplayedTitle(line);
+    t.kept.NoteTitle(line, reader.raw, reader.foreign, reader.form);
   } else {
-    t.title = UntitledTitle(t.fileName);
+    t.title = UntitledTitle(ShownName(t.fileName));
     t.untitled = true;
     t.SetRecord(1, line);
     t.count = 1;
+    t.kept.NoteRecord(line, reader.raw, reader.foreign, reader.form);
   }
 
   bool truncated = false;
@@ -122,9 +127,20 @@ void LoadTagFile(Selector& s) {
       break;
     }
     t.SetRecord(++t.count, line);
+    t.kept.NoteRecord(line, reader.raw, reader.foreign, reader.form);
     if (eof != 0) break;
   }
   t.lineEnd = reader.lineEnd.empty() ? "\r\n" : reader.lineEnd;
+  t.form = reader.form;
+  t.kept.Settle();
+  // Lines with characters the screen lacks are written back as they were
+  // read; when two differ but show alike, no save could tell them apart.
+  if (t.kept.Ambiguous()) {
+    t.editingDisabled = true;
+    Message(s, AmbiguousNotice(ShownName(t.fileName)), 36);
+  } else if (t.kept.FirstForeignLine() > 0) {
+    Message(s, StandInNotice(ShownName(t.fileName), t.kept.FirstForeignLine()), 36);
+  }
   if (truncated) {
     t.editingDisabled = true;
     Message(s,
@@ -144,7 +160,8 @@ void LoadTagFile(Selector& s) {
   }
 
   if (t.count < 2) {
-    if (!t.firstLineComplete) t.title = unreadable ? "Unreadable tagfile (" + t.fileName + ")" : kEmptyTitle;
+    if (!t.firstLineComplete)
+      t.title = unreadable ? "Unreadable tagfile (" + ShownName(t.fileName) + ")" : kEmptyTitle;
     if (t.count == 0) {
       t.SetRecord(1, kStardom);
       t.count = 1;
@@ -187,7 +204,7 @@ std::vector<std::string> TaglinesOf(const TagTable& t) {
 void KeepUnsavedTags(Selector& s) {
   const TagTable& t = s.tags;
   if ((!t.edited && !t.deleted) || t.path.empty()) return;
-  SaveRecoveryCopy(t.path, t.firstLine, !t.untitled, TaglinesOf(t), t.lineEnd);
+  SaveRecoveryCopy(t.path, t.firstLine, !t.untitled, TaglinesOf(t), t.lineEnd, t.form, &t.kept);
 }
 
 bool SaveTagFileIfChanged(Selector& s) {
@@ -198,11 +215,11 @@ bool SaveTagFileIfChanged(Selector& s) {
   char answer = AskChoice(s.con, " Tagfile has changed.  Save it [Y]/N? ", 24, "YN", 'Y',
                           s.con.Cols(), s.Colour(kPromptColor));
   if (answer == 'Y') {
-    Message(s, " Saving " + t.path + " ", 18);
+    Message(s, " Saving " + ShownName(t.path) + " ", 18);
     std::vector<std::string> out = TaglinesOf(t);
     // The file that was read, in its own line ends; its old version
     // becomes the .BAG only once the new one is safely on disk.
-    FileResult r = SaveTagFile(t.path, t.firstLine, !t.untitled, out, t.lineEnd);
+    FileResult r = SaveTagFile(t.path, t.firstLine, !t.untitled, out, t.lineEnd, t.form, &t.kept);
     if (!r) {
       // The edits stay in the table, still unsaved, for another try.
       MessageWait(s, " Not saved (" + r.Reason() + ") - " + Shown(t.fileName) + " is unchanged ");
@@ -221,7 +238,8 @@ bool LeaveAfterFailedSave(Selector& s) {
                           s.Colour(kPromptColor));
   if (answer != 'Y') return false;
   std::string at;
-  FileResult r = SaveRecoveryCopy(t.path, t.firstLine, !t.untitled, TaglinesOf(t), t.lineEnd, &at);
+  FileResult r = SaveRecoveryCopy(t.path, t.firstLine, !t.untitled, TaglinesOf(t), t.lineEnd,
+                                  t.form, &t.kept, &at);
   if (!r) {
     MessageWait(s, " Edits not kept (" + r.Reason() + ") ");
     return false;
@@ -232,7 +250,7 @@ bool LeaveAfterFailedSave(Selector& s) {
   if (at.compare(0, t.path.size(), t.path) == 0)
     Message(s, " Edits kept in " + Shown(at.substr(at.find_last_of('/') + 1)) + " ", 36);
   else
-    MessageWait(s, " Edits kept in " + at + " ");
+    MessageWait(s, " Edits kept in " + ShownName(at) + " ");
   return true;
 }
 

@@ -16,7 +16,7 @@ void PlayTune(Selector& s) {
     return;
   }
   if (FileLength(ResolvePath(s.tunes.path)) < 0) {
-    Message(s, " " + s.tunes.path + "  not found.  Wurlitzer OFF. ", 36);
+    Message(s, " " + ShownName(s.tunes.path) + "  not found.  Wurlitzer OFF. ", 36);
     s.tuneOn = false;
     DrawTopLine(s);
     return;
@@ -39,7 +39,7 @@ void ChooseTuneFile(Selector& s) {
     Message(s, " No tune files ", 24);
     return;
   }
-  Message(s, " " + t.path + " ", 24);
+  Message(s, " " + ShownName(t.path) + " ", 24);
   // A name the configuration cannot hold is used for this run only.
   std::optional<std::string> base =
       RecordableBaseName(t.path, s.tagDir, ".TUN", kFileBaseNameWidth);

@@ -54,7 +54,7 @@ bool Xlate(Selector& s) {
   // Read again on every use, so an edited table is seen at once.
   std::string path = ResolvePath(s.tagDir + "QL3.XLT");
   std::optional<std::string> file;
-  if (FileLength(path) >= 0) file = ReadFileBytes(path);
+  if (FileLength(path) >= 0) file = ReadTextFile(path);
   XlateCheck check = CheckXlateFile(file);
   for (const auto& m : check.messages) MessageWait(s, m);
   if (!check.usable) {

@@ -1,6 +1,8 @@
 // The tag loader, the save and a second load: a file loaded, saved and
 // loaded again keeps its title and its taglines, and the previous version
-// is kept byte for byte as the backup.
+// is kept byte for byte as the backup. The save keeps the encoding: a
+// UTF-8 file stays UTF-8 (or becomes plain ASCII), and every line kept
+// for characters code page 437 lacks is in the saved file byte for byte.
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "headless.h"
 #include "selector.h"
 #include "tagfile.h"
+#include "textcode.h"
 
 namespace {
 
@@ -17,7 +20,9 @@ struct Loaded {
   bool untitled = false;
   bool complete = false;
   bool disabled = false;
+  ql3::TextForm form;
   std::vector<std::string> records;  // as the format can hold them
+  std::vector<std::string> foreign;  // the bytes of the lines with a stand-in
 };
 
 Loaded Load(ql3::Selector& s) {
@@ -28,8 +33,12 @@ Loaded Load(ql3::Selector& s) {
   l.untitled = s.tags.untitled;
   l.complete = s.tags.firstLineComplete;
   l.disabled = s.tags.editingDisabled;
-  for (int i = 1; i <= s.tags.count; ++i)
+  l.form = s.tags.form;
+  for (int i = 1; i <= s.tags.count; ++i) {
     l.records.push_back(ql3::FormatRecordForWrite(s.tags.Record(i)));
+    if (const ql3::KeptLine* k = s.tags.kept.Find(l.records.back()); k && k->foreign)
+      l.foreign.push_back(k->bytes);
+  }
   return l;
 }
 
@@ -64,5 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (first.complete) Check(second.title == first.title, "title changed", first.title + "|" + second.title);
   Check(second.records == first.records, "taglines changed",
         std::to_string(first.records.size()) + " -> " + std::to_string(second.records.size()));
+  const std::string saved = ql3::fuzz::ReadFile(dir + "FUZZ.TAG");
+  if (first.form.Utf8()) {
+    Check(second.form.Utf8() || !ql3::HoldsUtf8Text(saved),
+          "a UTF-8 file was saved in another encoding");
+    Check(second.form.bom == first.form.bom, "the byte-order mark changed");
+  }
+  for (const std::string& bytes : first.foreign)
+    Check(saved.find(bytes) != std::string::npos, "a line with a stand-in lost its bytes", bytes);
   return 0;
 }

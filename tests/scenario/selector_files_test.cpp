@@ -156,7 +156,7 @@ TEST_F(UserFiles, OddFilesAreRefusedWithAMessageNeverWaitedOn) {
        "GONE.TAG", " GONE.TAG not found - QL.TAG opened ", "Test taglines"},
       {"a name in UTF-8",
        [](auto& d) { std::ofstream(d + "caf\xC3\xA9.tag") << "%Caf\xC3\xA9 taglines\r\none\r\n"; },
-       "caf\xC3\xA9.tag", "", "Caf\xC3\xA9 taglines"},
+       "caf\xC3\xA9.tag", "", "Caf\x82 taglines"},  // the UTF-8 file read as such
   };
   int n = 0;
   for (const Case& c : cases) {

@@ -47,7 +47,10 @@ def alt_keys_and_modes(display, kind):
             t.keys("y")
             check(t.wait_dead() == 0, "exit status")
         tags = open(os.path.join(home, "QL.TAG"), "rb").read()
-        check(f"typed in {kind} \xfd\r\n".encode("latin-1") in tags, f"the edited tagline: {tags[:200]!r}")
+        # An ASCII file takes the locale's encoding once it holds "²": code
+        # page 437 byte 253, or UTF-8 under a UTF-8 locale.
+        typed = (f"typed in {kind} \xfd\r\n".encode("latin-1"), f"typed in {kind} ²\r\n".encode())
+        check(any(line in tags for line in typed), f"the edited tagline: {tags[:200]!r}")
         check(open(os.path.join(home, "QL30.CFG"), "rb").read()[1432] == 2, "colour set 2 kept")
         modes = open(before).read(), open(after).read()
         check(modes[0] == modes[1], f"modes as before:\n{modes[0]}\nafter:\n{modes[1]}")

@@ -1,6 +1,6 @@
 """ql3 --stdout in a real terminal: the shell recipe of docs/handover.md run
-as written, the exit statuses, UTF-8 and code page 437 output, --init and the
-message that names it."""
+as written, the exit statuses, UTF-8 and code page 437 output, a UTF-8 tag
+file, --init and the message that names it."""
 import os
 import re
 import stat
@@ -108,6 +108,24 @@ def test_a_read_only_configuration_costs_not_the_pick():
         check(open(cfg, "rb").read() == before, "QL30.CFG unchanged")
 
 
+def test_a_utf8_tag_file_shows_and_prints_as_it_is():
+    with demo_home(build) as home:
+        make_quiet(home)
+        cfg = open(os.path.join(home, "QL30.CFG"), "rb").read()
+        tagfile = cfg[1434:1446].decode("cp437").strip()
+        with open(os.path.join(home, tagfile), "wb") as f:
+            f.write("%Caf\u00e9 sayings\nCaf\u00e9 cr\u00e8me for two\nPrice: 5 \u20ac\n".encode())
+        for keys, printed in ((["Enter"], "Café crème for two"), (["Down", "Enter"], "Price: 5 €")):
+            with run(home, 'printf "[%s]\\n" "$(ql3 --stdout)"') as t:
+                screen = t.wait_for(r"Café sayings")
+                check("Café crème for two" in screen, screen)
+                check("Price: 5 ▒" in screen, screen)  # the euro has no cell on the screen
+                t.keys(*keys)
+                code, screen = status(t)
+                check(code == 0, f"status {code}:\n{screen}")
+                check(f"[{printed}]" in screen, screen)
+
+
 def test_init_makes_a_home_and_the_missing_home_names_it():
     with demo_home(build) as home:
         os.remove(os.path.join(home, "QL30.CFG"))
@@ -126,6 +144,9 @@ def test_init_makes_a_home_and_the_missing_home_names_it():
             check(code == 0, f"status {code}:\n{screen}")
             cfg = open(os.path.join(fresh, "QL30.CFG"), "rb").read()
             check(cfg[12:65].rstrip() == os.path.realpath(fresh).encode(), cfg[12:65])
+            # Under a UTF-8 locale the sample tag files come in UTF-8.
+            sample = open(os.path.join(fresh, "COMPUTER.TAG"), "rb").read()
+            check(any(b >= 0x80 for b in sample) and sample.decode("utf-8"), "COMPUTER.TAG in UTF-8")
         with run(home, f"ql3 --init {fresh}") as t:
             code, screen = status(t)
             check(code == 2 and "is there already" in screen, screen)
