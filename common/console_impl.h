@@ -54,9 +54,15 @@ struct Console::Impl {
   int takeAlso = 0;   // Console::kTake* bits
   std::string paste;  // the paste KeyPoll announced
   std::vector<std::function<void()>> forcedEndHooks;
-  // The "never spin" rule (see Console::Impl::Pump).
-  bool lastPollEmpty = false;
-  uint64_t lastEmptyTick = 0;
+  // The "never spin" rule (see Console::Pump): the empty looks in a row
+  // and what the program had done when the first of them was made.
+  int quietLooks = 0;
+  uint64_t quietTick = 0;
+  uint64_t quietScreen = 0, quietActivity = 0;
+  Frame quietFrame;
+  // Counts what a loop does between looks that is not on the screen: clock
+  // reads, sleeps, speaker and palette changes.
+  uint64_t activity = 0;
 
   // ---- mouse ----
   int mousePresent = -1;  // -1 until asked

@@ -27,11 +27,15 @@ uint64_t Console::TickStart(uint64_t tick) const {
 }
 
 void Console::SleepUntil(uint64_t micros) {
+  ++impl_->activity;
   for (uint64_t now = backend_->NowMicros(); now < micros; now = backend_->NowMicros())
     backend_->SleepMicros(micros - now);
 }
 
+// A loop that reads the clock is timing something: its looks for input
+// must not wait past the next tick (see Pump).
 uint16_t Console::Ticks() {
+  ++impl_->activity;
   uint64_t tick = TickIndex();
   dosmem_.SetWord(bda::kTickCount, uint16_t(tick & 0xFFFF));
   dosmem_.SetWord(bda::kTickCount + 2, uint16_t((tick >> 16) & 0xFFFF));
@@ -50,10 +54,60 @@ void Console::PauseMs(int ms) {
   SleepUntil(backend_->NowMicros() + uint64_t(ms) * 1000);
 }
 
-uint64_t Console::ClockMicros() { return backend_->NowMicros(); }
+uint64_t Console::ClockMicros() {
+  ++impl_->activity;
+  return backend_->NowMicros();
+}
 
 uint64_t Console::MicrosOfFine(uint64_t units, int perTick) {
   return perTick > 0 ? MicrosOf(units, uint64_t(perTick)) : 0;
+}
+
+bool Console::PauseUnlessInput(int ticks) {
+  uint64_t end = ticks > 0 ? TickStart(TickIndex() + uint64_t(ticks)) : 0;
+  return WaitUnlessInput(end);
+}
+
+bool Console::PauseMsUnlessInput(int ms) {
+  return WaitUnlessInput(ms > 0 ? backend_->NowMicros() + uint64_t(ms) * 1000 : 0);
+}
+
+// Keys and presses typed ahead count: they came before the wait ended.
+bool Console::InputWaiting() const {
+  const Impl& m = *impl_;
+  int held = m.rawButtons;
+  for (const InputEvent& ev : m.events) {
+    switch (ev.kind) {
+      case InputEvent::kKey:
+        if (ev.key != 0) return true;
+        break;
+      case InputEvent::kPaste:
+      case InputEvent::kWheel:
+        return true;
+      case InputEvent::kMouse:
+        if ((ev.buttons & ~held & 7) != 0) return true;
+        held = ev.buttons;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+// Input is read as it comes and queued, so what ends the wait is the
+// program's to read next.
+bool Console::WaitUnlessInput(uint64_t micros) {
+  Present();
+  ++impl_->activity;
+  for (;;) {
+    if (InputWaiting()) return true;
+    uint64_t now = backend_->NowMicros();
+    if (now >= micros) return false;
+    std::vector<InputEvent> got;
+    backend_->PausePoll(micros - now, got);
+    TakeInput(got);
+  }
 }
 
 void Console::WaitUntil(uint64_t micros) {
@@ -75,11 +129,13 @@ void Console::DelayFine(int units, int perTick) {
 // slow machine took for it pace themselves.
 void Console::SpeakerDivisor(uint16_t divisor) {
   impl_->divisor = divisor;
+  ++impl_->activity;
   if (impl_->sink) impl_->sink->Change(backend_->NowMicros(), impl_->gate, divisor);
 }
 
 void Console::SpeakerGate(bool open) {
   impl_->gate = open;
+  ++impl_->activity;
   if (impl_->sink) impl_->sink->Change(backend_->NowMicros(), open, impl_->divisor);
 }
 

@@ -56,7 +56,7 @@ BoxLayout DrawBox(Console& con, const std::string& message, int lastRow, int wid
 }
 
 void WaitForKey(Console& con) {
-  // The console's key poll blocks up to a tick when nothing is waiting.
+  // The console's key poll waits for input when nothing is waiting.
   while (con.KeyPoll() == 0) {
   }
 }
@@ -74,7 +74,8 @@ void ShowMessage(Console& con, const std::string& text, int waitFlag, int ticks,
     con.WriteText(kBoxTop + 1, b.keyCol + 1, kPressAnyKey, colour);
     WaitForKey(con);
   } else {
-    con.Pause(ticks);
+    // A key or click ends the message early and is then read as usual.
+    con.PauseUnlessInput(ticks);
   }
   saved.Restore();
   con.ShowPointer();

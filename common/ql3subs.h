@@ -11,8 +11,9 @@ namespace ql3 {
 
 // Shows `text` in a box on row 8. With `waitFlag` non-zero the box also shows
 // "Press any key..." and stays until a key is pressed (the key is consumed);
-// otherwise it stays `ticks` clock ticks. Rows 8 to 10 are put back as they
-// were. A colour of 0 means 79 (white on red).
+// otherwise it stays `ticks` clock ticks, or until a key is typed or a button
+// pressed (that input is left for the next reader). Rows 8 to 10 are put
+// back as they were. A colour of 0 means 79 (white on red).
 void ShowMessage(Console& con, const std::string& text, int waitFlag, int ticks, int width,
                  int colour);
 

@@ -53,12 +53,16 @@ void CopyCommand(Maint& m) {
     m.moveFlag = false;
     return;
   }
-  InfoMessage(m, CopiedText(n, m.moveFlag), 24);
+  // The copy (or move) is done and shown before its message, which a key
+  // ends early.
+  std::string done = CopiedText(n, m.moveFlag);
   if (m.moveFlag) {
     DeleteMarked(src, m.view);
     m.moveFlag = false;
   }
   DrawScreen(m);
+  DrawList(m);
+  InfoMessage(m, done, 24);
 }
 
 void DeleteCommand(Maint& m) {
@@ -87,8 +91,9 @@ void DupMarkCommand(Maint& m) {
   TagWindow& w = m.Active();
   if (w.markCount > 0 && Ask(m, " Remove existing marks Y/[N]? ", 'N', kPromptColor)) UnmarkAll(w);
   int n = MarkDuplicates(w, m.Other());
-  InfoMessage(m, DuplicatesText(n), 32);
   ListChanged(m);
+  DrawList(m);
+  InfoMessage(m, DuplicatesText(n), 32);
 }
 
 void ClipboardCommand(Maint& m) {

@@ -1,5 +1,8 @@
 // Loading a tag file into a window: title, taglines, the 1200 limit and
 // the empty-file placeholder.
+#include <string>
+#include <vector>
+
 #include "bufinxx.h"
 #include "maint.h"
 #include "strutil.h"
@@ -39,7 +42,9 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
 
   std::string path = ResolvePath(m.tagDir + name);
   w.readOnly = IsReadOnly(path);
-  if (w.readOnly) Message(m, " Read-Only file - editing disabled ", 36);
+  // What the load has to say, said once the list is on the screen.
+  std::vector<std::string> notes;
+  if (w.readOnly) notes.push_back(" Read-Only file - editing disabled ");
 
   LineReader reader;
   int eof = 0;
@@ -67,7 +72,7 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   w.lineEnd = reader.lineEnd.empty() ? "\r\n" : reader.lineEnd;
   if (reader.error != 0) {
     w.readOnly = true;
-    Message(m, " Cannot read " + name + " - editing disabled ", 36);
+    notes.push_back(" Cannot read " + name + " - editing disabled ");
   }
   if (w.count == 0) {
     w.displayTitle = kEmptyFileTitle;
@@ -79,8 +84,10 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   m.view.current = m.view.top = 1;
   m.lastPct = -1;
   DrawScreen(m);
+  DrawList(m);
   if (FileLength(RecoveryCopyName(path)) >= 0)
-    Message(m, " Unsaved edits were kept in " + name + kRecoverySuffix + " ", 36);
+    notes.push_back(" Unsaved edits were kept in " + name + kRecoverySuffix + " ");
+  for (const std::string& note : notes) Message(m, note, 36);
   return true;
 }
 

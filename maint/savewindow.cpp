@@ -22,7 +22,6 @@ std::vector<std::string> TaglinesOf(const TagWindow& w) {
 
 void SaveWindowFile(Maint& m, int window) {
   TagWindow& w = m.win[size_t(window)];
-  Message(m, " Saving " + w.fileName + " ", 24);
   std::vector<std::string> out = TaglinesOf(w);
   // The previous version becomes the .BAG; a failure leaves the file as it
   // was and the window changed, so nothing is lost.
@@ -33,6 +32,8 @@ void SaveWindowFile(Maint& m, int window) {
     return;
   }
   w.changed = false;
+  // Said once the file is safely written; a key ends the message early.
+  Message(m, " Saving " + w.fileName + " ", 24);
 }
 
 // The run is ended from outside (a signal, the terminal gone): each

@@ -119,6 +119,7 @@ void PickList(Maint& m, int& countEvent, int& row, int& col) {
 }
 
 void DrawList(Maint& m) {
+  m.picker.count = m.Count();  // the list as it is now
   int ev = kPickDisplayOnly, row = 0, col = 0;
   PickList(m, ev, row, col);
 }

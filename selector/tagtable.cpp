@@ -181,12 +181,13 @@ void SaveTagFileIfChanged(Selector& s) {
   char answer = AskChoice(s.con, " Tagfile has changed.  Save it [Y]/N? ", 24, "YN", 'Y',
                           s.con.Cols(), s.colour[kPromptColor]);
   if (answer == 'Y') {
-    Message(s, " Saving " + t.path + " ", 18);
     std::vector<std::string> out = TaglinesOf(t);
     // The file that was read, in its own line ends; its old version
-    // becomes the .BAG only once the new one is safely on disk.
+    // becomes the .BAG only once the new one is safely on disk. The
+    // message follows the work.
     FileResult r = SaveTagFile(t.path, t.firstLine, !t.untitled, out, t.lineEnd);
     if (!r) MessageWait(s, " Not saved (" + r.Reason() + ") - " + Shown(t.fileName) + " is unchanged ");
+    else Message(s, " Saving " + t.path + " ", 18);
   }
   t.edited = t.deleted = false;
   t.fileListStale = true;

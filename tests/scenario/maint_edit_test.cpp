@@ -141,6 +141,7 @@ TEST_F(MaintEditHome, InsertIntoAFullWindowIsRefused) {
 TEST_F(MaintEditHome, FindWithPrefixesWrapsAndSaysWhatItFound) {
   OneFile({"a catalog of things", "the cat sat", "nothing here", "Cat nap"});
   hb_->Key(6, kCtrlOnly);  // Ctrl+F before any search
+  hb_->Wait(30);           // its message runs its time
   hb_->Keys("f^cat");
   Enter();                 // whole words: skips the catalog
   hb_->Key(6, kCtrlOnly);  // again: "Cat nap"
