@@ -49,6 +49,9 @@ struct Console::Impl {
   // ---- keyboard ----
   std::deque<int> fed;            // keys put into the buffer by FeedKeys
   std::deque<InputEvent> events;  // what the backend delivered, not yet consumed
+  // Read during a timed pause and not yet delivered: like input the backend
+  // still holds, it comes before the backend's next and survives FlushKeys.
+  std::vector<InputEvent> aside;
   ShiftState shift;
   bool quit = false;
   int takeAlso = 0;   // Console::kTake* bits

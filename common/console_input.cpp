@@ -37,7 +37,8 @@ namespace ql3 {
 void Console::Pump(bool mayWait) {
   Impl& m = *impl_;
   std::vector<InputEvent> got;
-  backend_->Poll(0, got);
+  got.swap(m.aside);  // held for this look, as the backend would hold it
+  if (got.empty()) backend_->Poll(0, got);
   bool shown = got.empty() && mayWait && IdleLook(got);
   if (!got.empty() || !mayWait) {
     m.quietLooks = 0;

@@ -630,8 +630,9 @@ TEST_F(ConsoleTest, AnIgnoredPressIsUpUntilReleased) {
 }
 
 // A timed message's pause: its full time without input; a key or a press,
-// typed during it or before it, ends it and is then read as usual. Motion,
-// a release and the program's own fed keys do not end it.
+// typed during it or before it, ends it and is then read as usual (input
+// that came during it survives a flush, as input the terminal still holds
+// does). Motion, a release and the program's own fed keys do not end it.
 TEST_F(ConsoleTest, APauseUnlessInputEndsOnAKeyOrAPressAndKeepsIt) {
   struct Case {
     const char* what;
@@ -658,6 +659,7 @@ TEST_F(ConsoleTest, APauseUnlessInputEndsOnAKeyOrAPressAndKeepsIt) {
     uint64_t t0 = hb->NowMicros();
     EXPECT_EQ(con->PauseUnlessInput(24), c.ended);
     EXPECT_NEAR(double(hb->NowMicros() - t0) * 18.2065 / 1e6, c.ticks, 1.0);
+    if (c.ticks > 0 && c.next != 0) con->FlushKeys();
     if (c.next == kMousePrimary) {
       EXPECT_EQ(con->MouseButtons(), kButtonLeft);
     } else {

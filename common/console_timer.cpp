@@ -1,6 +1,8 @@
 // Timer and speaker services of the console. Ticks run at 18.2065 Hz on the
 // backend's clock, counted from local midnight before the console's creation;
 // every wait shows the screen first and then sleeps, never loops on the clock.
+#include <algorithm>
+
 #include "console.h"
 #include "console_impl.h"
 
@@ -76,37 +78,43 @@ bool Console::PauseMsUnlessInput(int ms) {
 bool Console::InputWaiting() const {
   const Impl& m = *impl_;
   int held = m.rawButtons;
-  for (const InputEvent& ev : m.events) {
+  auto ends = [&held](const InputEvent& ev) {
     switch (ev.kind) {
       case InputEvent::kKey:
-        if (ev.key != 0) return true;
-        break;
+        return ev.key != 0 && ev.key != key::kScrollLock;
       case InputEvent::kPaste:
       case InputEvent::kWheel:
         return true;
-      case InputEvent::kMouse:
-        if ((ev.buttons & ~held & 7) != 0) return true;
+      case InputEvent::kMouse: {
+        bool pressed = (ev.buttons & ~held & 7) != 0;
         held = ev.buttons;
-        break;
+        return pressed;
+      }
       default:
-        break;
+        return false;
     }
-  }
-  return false;
+  };
+  return std::any_of(m.events.begin(), m.events.end(), ends) ||
+         std::any_of(m.aside.begin(), m.aside.end(), ends);
 }
 
-// Input is read as it comes and queued, so what ends the wait is the
-// program's to read next.
+// Input read during the wait is set aside, as the backend would hold it:
+// the program reads it next, and a flush of the keyboard does not drop it.
+// A request to end the run ends it at once.
 bool Console::WaitUnlessInput(uint64_t micros) {
+  Impl& m = *impl_;
   Present();
-  ++impl_->activity;
+  ++m.activity;
   for (;;) {
     if (InputWaiting()) return true;
     uint64_t now = backend_->NowMicros();
     if (now >= micros) return false;
     std::vector<InputEvent> got;
     backend_->PausePoll(micros - now, got);
-    TakeInput(got);
+    for (InputEvent& ev : got) {
+      if (ev.kind == InputEvent::kQuit) TakeInput({ev});
+      m.aside.push_back(std::move(ev));
+    }
   }
 }
 

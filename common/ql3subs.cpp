@@ -176,7 +176,7 @@ void MenuButton(Console& con, int row, int col, int width, const std::string& la
     con.WriteText(row + 1, col + 1, lowerEdge, (17 * panelColour) & 0xFF);
     con.WriteChar(row, col, 219, panelColour & 0xFF);
     con.WriteText(row, col + 1, field, 135);
-    con.Pause(6);
+    con.PauseUnlessInput(6);  // a key typed on ends it and is then read
   }
   con.WriteText(row, col, field, faceColour);
   // The hot text stays inside the field even when the label does not fit.

@@ -37,7 +37,8 @@ char AskChoice(Console& con, const std::string& question, int pointerCol,
                const std::string& allowedKeys, char defaultAnswer, int width, int colour);
 
 // Draws a menu button whose label holds its hot text between "%" signs.
-// With `pressed` set it first shows the button pressed for 6 ticks.
+// With `pressed` set it first shows the button pressed for 6 ticks, or until
+// the next key or click (left for the next reader).
 void MenuButton(Console& con, int row, int col, int width, const std::string& label,
                 int panelColour, int faceColour, int hotColour, bool pressed);
 
