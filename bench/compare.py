@@ -21,7 +21,7 @@ over the rounds, the ratio of the medians to the peer's, and the target.
   first screen (ql3maint with a file loaded), counted by strace;
 - ql3maint ready: from a command's key (copy of 1200 marked taglines,
   duplicate marking of 1200 against 1210, save of 1210) to the screen of
-  the key typed right after it (N, whose prompt shows).
+  the key typed right after it (PgDn, which scrolls the list).
 
 Not a timed test: nothing fails. Usage:
   bench/compare.py BUILD_DIR [--rounds N] [--idle S] [--quiet MS] [--out FILE]
@@ -108,6 +108,60 @@ def fresh_copy(template, work, name):
 
 # ---- a program in a pseudo-terminal ------------------------------------------
 
+class ScreenText:
+    """The characters an xterm shows, from the part of its language our
+    programs speak (cursor moves, erase, text); colours are ignored. Enough
+    to find a text that was drawn over cells partly the same before."""
+    CSI = re.compile(rb"\x1b\[([0-9;?<>= ]*)([@-~])|\x1b[=>()][0-9A-Za-z]?|\r|\n|\x08")
+
+    def __init__(self, rows=25, cols=80):
+        self.rows, self.cols = rows, cols
+        self.cells = [[" "] * cols for _ in range(rows)]
+        self.r = self.c = 0
+
+    def feed(self, data):
+        pos = 0
+        for m in self.CSI.finditer(data):
+            self._text(data[pos:m.start()])
+            pos = m.end()
+            tok = m.group(0)
+            if tok == b"\r":
+                self.c = 0
+            elif tok == b"\n":
+                self.r = min(self.r + 1, self.rows - 1)
+            elif tok == b"\x08":
+                self.c = max(self.c - 1, 0)
+            elif m.group(2):
+                self._csi(m.group(1).decode(), m.group(2).decode())
+        self._text(data[pos:])
+
+    def _csi(self, params, final):
+        nums = [int(x) if x.isdigit() else 0 for x in params.split(";")] if params else []
+        n = nums[0] if nums and nums[0] > 0 else 1
+        if final in "Hf" and not params.startswith("?"):
+            self.r = min(max((nums[0] if nums and nums[0] else 1) - 1, 0), self.rows - 1)
+            self.c = min(max((nums[1] if len(nums) > 1 and nums[1] else 1) - 1, 0), self.cols - 1)
+        elif final == "A":
+            self.r = max(self.r - n, 0)
+        elif final == "B":
+            self.r = min(self.r + n, self.rows - 1)
+        elif final == "C":
+            self.c = min(self.c + n, self.cols - 1)
+        elif final == "D":
+            self.c = max(self.c - n, 0)
+        elif final == "J" and params == "2":
+            self.cells = [[" "] * self.cols for _ in range(self.rows)]
+
+    def _text(self, raw):
+        for ch in raw.decode("utf-8", "replace"):
+            if self.c < self.cols:
+                self.cells[self.r][self.c] = ch
+            self.c = min(self.c + 1, self.cols)
+
+    def row(self, r):
+        return "".join(self.cells[r])
+
+
 class Stalled(Exception):
     pass
 
@@ -128,6 +182,7 @@ class Pty:
                 os._exit(127)
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         self.out = b""
+        self.screen = ScreenText()
         self.last = self.start  # when the last bytes came
         self.eof = False
         self.rss_file = rss_file
@@ -148,6 +203,7 @@ class Pty:
             return False
         self.last = time.monotonic()
         self.out += data
+        self.screen.feed(data)
         return True
 
     def until(self, marker, since=0, timeout=10.0):
@@ -156,6 +212,15 @@ class Pty:
         while marker not in self.out[since:]:
             if self.eof or time.monotonic() > end:
                 raise Stalled(f"waiting for {marker!r}")
+            self._read(end - time.monotonic())
+        return self.last
+
+    def until_row(self, r, pred, timeout=10.0):
+        """When row `r` (0-based) of the screen satisfies `pred`."""
+        end = time.monotonic() + timeout
+        while not pred(self.screen.row(r)):
+            if self.eof or time.monotonic() > end:
+                raise Stalled(f"waiting for row {r + 1}: {self.screen.row(r)!r}")
             self._read(end - time.monotonic())
         return self.last
 
@@ -227,7 +292,7 @@ def run_ql3(ctx, res, stdout):
     with --stdout, which does what fzf does: the pick on standard output."""
     home = ctx["homes"]["quiet"]
     argv = [ctx["ql3"]] + (["--stdout"] if stdout else [])
-    p = Pty(argv, env_for(home), home, ctx["peakrss"], ctx["rss"])
+    p = Pty(argv, env_for(home), home)
     try:
         if stdout:
             p.until(b"Tagline number 20 ")
@@ -255,16 +320,33 @@ def run_ql3_memory(ctx, res, sound):
         p.kill()
 
 
-def run_fzf(ctx, res):
-    home = ctx["work"]
-    env = env_for(home, FZF_DEFAULT_COMMAND="cat lines.txt")
+def fzf_run(ctx, memory):
+    env = env_for(ctx["work"], FZF_DEFAULT_COMMAND="cat lines.txt")
     env.pop("FZF_DEFAULT_OPTS", None)
-    p = Pty([ctx["fzf"], "--no-mouse", "--layout=reverse"], env, home, ctx["peakrss"], ctx["rss"])
+    argv = [ctx["fzf"], "--no-mouse", "--layout=reverse"]
+    if memory:
+        return Pty(argv, env, ctx["work"], ctx["peakrss"], ctx["rss"])
+    return Pty(argv, env, ctx["work"])
+
+
+def run_fzf(ctx, res):
+    p = fzf_run(ctx, False)
     try:
         res.add("drawn", "fzf", p.until(b"1200/1200") - p.start)
         res.add("settled", "fzf", p.settle(ctx["quiet"]) - p.start)
         t = p.send(b"\x1b[B\x1b[B\r")
         res.add("pick", "fzf", p.wait_exit() - t)
+    finally:
+        p.kill()
+
+
+def run_fzf_memory(ctx, res):
+    p = fzf_run(ctx, True)
+    try:
+        p.until(b"1200/1200")
+        p.settle(ctx["quiet"])
+        p.send(b"\x1b[B\x1b[B\r")
+        p.wait_exit()
         res.add("memory", "fzf", p.peak_kib())
     finally:
         p.kill()
@@ -280,36 +362,42 @@ def run_fortune(ctx, res):
         pass
 
 
-def run_ql3cfg(ctx, res):
+def run_ql3cfg(ctx, res, memory):
     home = fresh_copy(ctx["homes"]["quiet"], ctx["work"], "cfg-home")
-    p = Pty([ctx["ql3cfg"]], env_for(home), home, ctx["peakrss"], ctx["rss"])
+    wrap = (ctx["peakrss"], ctx["rss"]) if memory else ()
+    p = Pty([ctx["ql3cfg"]], env_for(home), home, *wrap)
     try:
-        res.add("drawn", "ql3cfg", p.until(b"Choose from the menu above:") - p.start)
-        res.add("settled", "ql3cfg", p.settle(ctx["quiet"]) - p.start)
+        drawn = p.until(b"Choose from the menu above:") - p.start
+        settled = p.settle(ctx["quiet"]) - p.start
         p.send(b"\x1b")
         p.wait_exit()
-        res.add("memory", "ql3cfg", p.peak_kib())
+        if memory:
+            res.add("memory", "ql3cfg", p.peak_kib())
+        else:
+            res.add("drawn", "ql3cfg", drawn)
+            res.add("settled", "ql3cfg", settled)
     finally:
         p.kill()
 
 
-MAINT_PROMPT = b"New File Name"
+LIST_TOP = re.compile(r"Tagline number \d+ ")
 
 
 def maint_ready(p, res, figure, command, quiet):
-    """The command, and at once N: when N's prompt shows, the program had
-    done the command and taken the next key."""
-    since = len(p.out)
-    t = p.send(command + b"N")
-    res.add("ready", figure, p.until(MAINT_PROMPT, since) - t)
-    p.send(b"\x1b")  # no new file
+    """The command, and at once PgDn: when the list's first row shows
+    another tagline, the program had done the command (its button's flash
+    and its message cut short by the waiting key) and taken the next key.
+    PgDn is one of the keys without a button, so it has no flash of its own."""
+    first = LIST_TOP.search(p.screen.row(3)).group(0)
+    t = p.send(command + b"\x1b[6~")
+    res.add("ready", figure, p.until_row(3, lambda text: first not in text) - t)
     p.settle(quiet)
 
 
 def run_ql3maint(ctx, res):
     home = fresh_copy(ctx["homes"]["maint-template"], ctx["work"], "maint-home")
     quiet = ctx["quiet"]
-    p = Pty([ctx["ql3maint"]], env_for(home), home, ctx["peakrss"], ctx["rss"])
+    p = Pty([ctx["ql3maint"]], env_for(home), home)
     try:
         res.add("drawn", "ql3maint", p.until(b"File2:") - p.start)  # its last row
         res.add("settled", "ql3maint", p.settle(quiet) - p.start)
@@ -329,6 +417,21 @@ def run_ql3maint(ctx, res):
             if p.eof:
                 break
             p.send(b"n")
+        p.wait_exit()
+    finally:
+        p.kill()
+
+
+def run_ql3maint_memory(ctx, res):
+    """Start, the first file's list, and out."""
+    home = fresh_copy(ctx["homes"]["maint-template"], ctx["work"], "maint-home")
+    p = Pty([ctx["ql3maint"]], env_for(home), home, ctx["peakrss"], ctx["rss"])
+    try:
+        p.until(b"File2:")
+        p.settle(ctx["quiet"])
+        p.send(b"a")
+        p.settle(ctx["quiet"])
+        p.send(b"q")
         p.wait_exit()
         res.add("memory", "ql3maint", p.peak_kib())
     finally:
@@ -470,7 +573,8 @@ def main():
     ap.add_argument("build")
     ap.add_argument("--rounds", type=int, default=20)
     ap.add_argument("--idle", type=float, default=10.0, help="seconds of idle to watch")
-    ap.add_argument("--quiet", type=float, default=250.0, help="ms of silence that is a settled screen")
+    ap.add_argument("--quiet", type=float, default=500.0,
+                    help="ms of silence that is a settled screen (longer than any flash)")
     ap.add_argument("--out", help="also write the table (markdown) to this file")
     args = ap.parse_args()
     build = os.path.abspath(args.build)
@@ -496,11 +600,14 @@ def main():
         started = time.strftime("%Y-%m-%d %H:%M")
         for i in range(args.rounds):
             # Interleaved: one of each per round.
+            # Timed runs are the programs alone; memory runs go through the
+            # helper that reports the peak.
             for step in (lambda: run_ql3(ctx, res, False), lambda: run_fzf(ctx, res),
-                         lambda: run_ql3(ctx, res, True),
-                         lambda: run_ql3maint(ctx, res), lambda: run_ql3cfg(ctx, res),
-                         lambda: run_ql3_memory(ctx, res, True),
-                         lambda: run_ql3_memory(ctx, res, False), lambda: run_fortune(ctx, res)):
+                         lambda: run_ql3(ctx, res, True), lambda: run_ql3maint(ctx, res),
+                         lambda: run_ql3cfg(ctx, res, False),
+                         lambda: run_ql3_memory(ctx, res, True), lambda: run_fortune(ctx, res),
+                         lambda: run_ql3_memory(ctx, res, False), lambda: run_fzf_memory(ctx, res),
+                         lambda: run_ql3maint_memory(ctx, res), lambda: run_ql3cfg(ctx, res, True)):
                 try:
                     step()
                 except Stalled as e:

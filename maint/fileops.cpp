@@ -68,7 +68,6 @@ void DeleteWindowFile(Maint& m) {
       !Ask(m, " " + name + " has changed - confirm deletion request (Y/[N]) ", 'N', kMessageColor))
     return;
   if (!Ask(m, "Confirm  deletion of " + name + "  Y/[N] ", 'N', kMessageColor)) return;
-  Message(m, " Deleting " + name + " ", 24);
   std::string path = ResolvePath(m.tagDir + name);
   std::string backup = TagBackupName(path);
   if (FileLength(backup) >= 0) DeleteFile(backup);
@@ -88,6 +87,8 @@ void DeleteWindowFile(Maint& m) {
     SwitchWindow(m);
   else
     OpenFilePicker(m, m.active);
+  DrawList(m);  // the screen the deletion left, under its message
+  Message(m, " Deleting " + name + " ", 24);
 }
 
 }  // namespace ql3
