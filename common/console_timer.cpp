@@ -77,16 +77,18 @@ bool Console::PauseMsUnlessInput(int ms) {
 // Keys and presses typed ahead count: they came before the wait ended.
 bool Console::InputWaiting() const {
   const Impl& m = *impl_;
+  const bool mouse = m.mousePresent == 1;
   int held = m.rawButtons;
-  auto ends = [&held](const InputEvent& ev) {
+  auto ends = [&held, mouse](const InputEvent& ev) {
     switch (ev.kind) {
       case InputEvent::kKey:
         return ev.key != 0 && ev.key != key::kScrollLock;
       case InputEvent::kPaste:
-      case InputEvent::kWheel:
         return true;
+      case InputEvent::kWheel:
+        return mouse;
       case InputEvent::kMouse: {
-        bool pressed = (ev.buttons & ~held & 7) != 0;
+        bool pressed = mouse && (ev.buttons & ~held & 7) != 0;
         held = ev.buttons;
         return pressed;
       }
