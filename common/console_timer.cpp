@@ -107,6 +107,7 @@ bool Console::WaitUnlessInput(uint64_t micros) {
   Impl& m = *impl_;
   Present();
   ++m.activity;
+  MousePresent();  // asked once, so mouse input counts when there is a mouse
   for (;;) {
     if (InputWaiting()) return true;
     uint64_t now = backend_->NowMicros();
