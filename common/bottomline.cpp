@@ -33,7 +33,7 @@ char AskYesNo(Console& con, const std::string& message, int colour) {
   int answer = 0;
   while (answer != 'Y' && answer != 'N') answer = ReadKey(con, rd);
   con.WriteChar(kRow, col + int(message.size()) + 1, answer, colour);
-  con.PauseMs(500);
+  con.PauseMsUnlessInput(500);
   con.RestoreBox(kRow, 1, kRow, con.Cols(), saved);
   return char(answer);
 }

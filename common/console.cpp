@@ -62,8 +62,12 @@ void Console::OnForcedEnd(std::function<void()> hook) {
 }
 
 void Console::Present() {
+  FillFrame(impl_->frame);
+  backend_->Present(impl_->frame);
+}
+
+void Console::FillFrame(Frame& f) {
   Impl& m = *impl_;
-  Frame& f = m.frame;
   f.screen = &screen_;
   f.pointerVisible = m.mousePresent == 1 && m.pointerLevel == 0;
   f.pointerRow = m.mouseRow;
@@ -79,8 +83,8 @@ void Console::Present() {
   f.egaPalette = &m.palette;
   f.dac = &m.dac;
   f.vgaClass = IsVgaClass(Adapter());
+  f.sizeKey = m.frame.sizeKey;
   FoldFrame(f);
-  backend_->Present(f);
 }
 
 // ---- BIOS data area ----
@@ -209,6 +213,7 @@ bool Console::SetRows(int rows) {
 void Console::SetPaletteRegister(int index, int value) {
   if (index < 0 || index > 16) return;
   impl_->palette[size_t(index)] = uint8_t(value & 63);
+  ++impl_->activity;
 }
 
 std::array<uint8_t, 17> Console::ReadPalette() const { return impl_->palette; }
@@ -216,6 +221,7 @@ std::array<uint8_t, 17> Console::ReadPalette() const { return impl_->palette; }
 void Console::SetDac(int index, int r, int g, int b) {
   if (index < 0 || index > 255) return;
   impl_->dac[size_t(index)] = {uint8_t(r & 63), uint8_t(g & 63), uint8_t(b & 63)};
+  ++impl_->activity;
 }
 
 void Console::GetDac(int index, int& r, int& g, int& b) const {

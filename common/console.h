@@ -88,11 +88,13 @@ class Console {
   int ExtendedModesPresent() const { return 0; }
 
   // ---- Keyboard ----
-  // 0 when no key waits, else the key code. Polls never spin: the second
-  // empty poll (key or mouse) within one tick blocks in the backend for the
-  // rest of that tick, waking early on input. A button change met ahead of
-  // the next key ends the poll with 0, so a click typed before a key is seen
-  // first by a loop that polls the keyboard and then the mouse.
+  // 0 when no key waits, else the key code. Polls never spin: a loop that
+  // goes a whole pass without doing anything between its looks waits in
+  // the backend, without a time limit, for input or a signal; one that
+  // draws, sleeps or reads the clock between its looks looks at most twice
+  // a tick (see Pump). A button change met ahead of the next key ends the
+  // poll with 0, so a click typed before a key is seen first by a loop that
+  // polls the keyboard and then the mouse.
   int KeyPoll();
   bool KeyWaiting();
   // Empties the keyboard buffer first unless `flushKeys` is false (keys typed
@@ -150,6 +152,12 @@ class Console {
   void Pause(int ticks);
   // A pause in milliseconds, for effects timed finer than a tick.
   void PauseMs(int ms);
+  // The pause of a timed message: `ticks` ticks (or `ms` milliseconds), cut
+  // short by a key typed or a button pressed, during the pause or before
+  // it. That input is left waiting for whoever reads next, so a quick user
+  // is never held and nothing typed is lost. True when input cut it short.
+  bool PauseUnlessInput(int ticks);
+  bool PauseMsUnlessInput(int ms);
   int CalibrationCount() const;  // rounds per tick of the delay loop
   void Delay(int units);         // units of CalibrationCount()/44 rounds
   void DelayFine(int units, int perTick);  // units of 1/perTick of a tick
@@ -198,6 +206,14 @@ class Console {
   uint64_t TickIndex();
   uint64_t TickStart(uint64_t tick) const;
   void SleepUntil(uint64_t micros);
+  // The frame the backend is shown.
+  void FillFrame(Frame& f);
+  // An empty look of a loop that may wait: waits as the never-spin rule
+  // says; true when it waited (and so showed the screen).
+  bool IdleLook(std::vector<InputEvent>& got);
+  // Whether input that ends a timed message is waiting.
+  bool InputWaiting() const;
+  bool WaitUnlessInput(uint64_t micros);
   std::unique_ptr<Backend> backend_;
   Screen screen_;
   DosMemory dosmem_;

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "console_types.h"
+#include "speaker_probe.h"
 
 namespace ql3 {
+
+// A poll timeout: no time limit.
+inline constexpr uint64_t kWaitForever = UINT64_MAX;
 
 // The speaker as the hardware sees it: a gate and a divisor of 1193180 Hz.
 class SpeakerSink {
@@ -28,8 +32,10 @@ std::unique_ptr<SpeakerSink> MakeSpeakerFromEnvironment();
 // cannot be created. The header is finished when the sink is destroyed.
 std::unique_ptr<SpeakerSink> MakeWavSpeaker(const std::string& path, int sampleRate = 22050);
 // The host's audio device; nullptr when the build has no audio library.
-// The device is opened in the background; without one the sink is silent.
-std::unique_ptr<SpeakerSink> MakeDeviceSpeaker();
+// At the first sound the sink looks for an audio output in `where` (see
+// speaker_probe.h) and, only when there is one, loads the audio library
+// and opens the device in the background; without one it stays silent.
+std::unique_ptr<SpeakerSink> MakeDeviceSpeaker(const AudioPlaces& where = AudioPlaces::FromEnvironment());
 
 class Backend {
  public:
@@ -44,8 +50,15 @@ class Backend {
   // Shows the frame (sends only what changed).
   virtual void Present(const Frame& frame) = 0;
   // Waits at most timeoutMicros for input and appends what arrived.
-  // A timeout of 0 only looks. Never spins.
+  // A timeout of 0 only looks; kWaitForever waits for input or a signal
+  // however long it takes. Never spins.
   virtual void Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out) = 0;
+  // The same for a pause the program times itself and input may cut short
+  // (a timed message): the headless twin counts it as a sleep, not as
+  // time spent waiting idle on its script.
+  virtual void PausePoll(uint64_t timeoutMicros, std::vector<InputEvent>& out) {
+    Poll(timeoutMicros, out);
+  }
   // The rows the host can show (the terminal's height); 0 = unlimited.
   virtual int HostRows() { return 0; }
   // Asks the host for a screen of rows x cols (a terminal may refuse).

@@ -52,14 +52,23 @@ struct Console::Impl {
   // ---- keyboard ----
   std::deque<int> fed;            // keys put into the buffer by FeedKeys
   std::deque<InputEvent> events;  // what the backend delivered, not yet consumed
+  // Read during a timed pause and not yet delivered: like input the backend
+  // still holds, it comes before the backend's next and survives FlushKeys.
+  std::vector<InputEvent> aside;
   ShiftState shift;
   bool quit = false;
   int takeAlso = 0;   // Console::kTake* bits
   std::string paste;  // the paste KeyPoll announced
   std::vector<std::function<void()>> forcedEndHooks;
-  // The "never spin" rule (see Console::Impl::Pump).
-  bool lastPollEmpty = false;
-  uint64_t lastEmptyTick = 0;
+  // The "never spin" rule (see Console::Pump): the empty looks in a row
+  // and what the program had done when the first of them was made.
+  int quietLooks = 0;
+  uint64_t quietTick = 0;
+  uint64_t quietScreen = 0, quietActivity = 0;
+  Frame quietFrame;
+  // Counts what a loop does between looks that is not on the screen: clock
+  // reads, sleeps, speaker and palette changes.
+  uint64_t activity = 0;
 
   // ---- mouse ----
   int mousePresent = -1;  // -1 until asked

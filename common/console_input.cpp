@@ -12,30 +12,37 @@
 namespace ql3 {
 
 // The never-spin rule. Programs poll in loops (key poll, mouse state, wait
-// for release). A poll that finds nothing costs nothing the first time in a
-// tick; a second empty poll in the same tick blocks in the backend for the
-// rest of that tick, waking early when input arrives. After such a wait the
-// next poll is free again. So an idle loop runs about once per tick and uses
-// no measurable CPU, while a loop that finds input, or polls once per tick
-// between pauses as the animations do, is never slowed.
+// for release), and a loop with nothing to do must cost nothing: no system
+// call, no wake-up, no byte written. The console watches what the program
+// does between its empty looks: the screen and the frame (pointer, cursor),
+// the clock, sleeps, the speaker and the palette.
+// - A look that finds input hands it over at once.
+// - When three empty looks in a row came with nothing done between them
+//   (the loops look twice a pass, at the keys and at the mouse, and settle
+//   what they show after a look), the program is waiting for input only:
+//   the screen is shown and the backend waits, without a time limit, for
+//   input or a signal. Whatever the program times (an animation, a timed
+//   message, a held button, a tune's next note) it times by reading the
+//   clock or sleeping, and either ends the quiet.
+// - A loop that did something since its last empty look in the same tick
+//   (drew, slept, read the clock) waits for the rest of that tick, waking
+//   early on input: it runs once a tick, as the PC's timer paced it, and
+//   never spins. An animation that looks once a tick between its pauses is
+//   never slowed.
+// The screen goes to the backend before any wait and before input is
+// handed over, never for a look that neither waits nor finds anything: so
+// the first frame a program sends is complete (pointer and cursor as its
+// loop leaves them), and a program going idle writes nothing.
 // `mayWait` is false when the caller already holds input to act on.
 void Console::Pump(bool mayWait) {
   Impl& m = *impl_;
-  Present();
   std::vector<InputEvent> got;
-  backend_->Poll(0, got);
-  if (got.empty() && mayWait) {
-    uint64_t tick = TickIndex();
-    if (m.lastPollEmpty && tick == m.lastEmptyTick) {
-      uint64_t now = backend_->NowMicros(), next = TickStart(tick + 1);
-      backend_->Poll(next > now ? next - now : 0, got);
-      m.lastPollEmpty = false;
-    } else {
-      m.lastPollEmpty = true;
-      m.lastEmptyTick = tick;
-    }
-  } else if (!got.empty()) {
-    m.lastPollEmpty = false;
+  got.swap(m.aside);  // held for this look, as the backend would hold it
+  if (got.empty()) backend_->Poll(0, got);
+  bool shown = got.empty() && mayWait && IdleLook(got);
+  if (!got.empty() || !mayWait) {
+    m.quietLooks = 0;
+    if (!shown) Present();
   }
   // Input the console swallows (Scroll Lock, a mouse that is not there)
   // does not end the look: a few more looks find what follows it.
@@ -44,6 +51,41 @@ void Console::Pump(bool mayWait) {
     got.clear();
     backend_->Poll(0, got);
   }
+}
+
+namespace {
+// Empty looks in a row, with nothing done between them, that make a wait
+// without a time limit.
+constexpr int kQuietLooks = 3;
+}  // namespace
+
+bool Console::IdleLook(std::vector<InputEvent>& got) {
+  Impl& m = *impl_;
+  Frame frame;
+  FillFrame(frame);
+  uint64_t tick = TickIndex();
+  bool quiet = m.quietLooks > 0 && m.quietScreen == screen_.Version() &&
+               m.quietActivity == m.activity && m.quietFrame == frame;
+  if (quiet && ++m.quietLooks >= kQuietLooks) {
+    Present();
+    backend_->Poll(kWaitForever, got);
+    m.quietLooks = 0;
+    return true;
+  }
+  if (quiet) return false;
+  if (m.quietLooks > 0 && tick == m.quietTick) {
+    uint64_t now = backend_->NowMicros(), next = TickStart(tick + 1);
+    Present();
+    backend_->Poll(next > now ? next - now : 0, got);
+    m.quietLooks = 0;
+    return true;
+  }
+  m.quietLooks = 1;
+  m.quietTick = tick;
+  m.quietScreen = screen_.Version();
+  m.quietActivity = m.activity;
+  m.quietFrame = frame;
+  return false;
 }
 
 // Queues what the programs read; true when anything was queued.
@@ -120,7 +162,7 @@ int Console::KeyPoll() {
   while (!m.events.empty()) {
     InputEvent ev = m.events.front();
     m.events.pop_front();
-    m.lastPollEmpty = false;
+    m.quietLooks = 0;
     if (ev.kind == InputEvent::kKey) {
       TakeMods(ev.mods);  // a key 0 only tells a modifier key's state
       if (ev.key == 0) continue;
@@ -144,12 +186,12 @@ bool Console::KeyWaiting() {
   while (!m.events.empty()) {
     const InputEvent& ev = m.events.front();
     if ((ev.kind == InputEvent::kKey && ev.key != 0) || (IsExtra(ev) && TakesExtra(ev))) {
-      m.lastPollEmpty = false;
+      m.quietLooks = 0;
       return true;
     }
     if (ev.kind == InputEvent::kMouse) ApplyMouse(ev);
     m.events.pop_front();
-    m.lastPollEmpty = false;
+    m.quietLooks = 0;
   }
   return false;
 }

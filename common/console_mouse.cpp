@@ -80,7 +80,7 @@ void Console::ApplyQueuedMouse() {
     }
     ApplyMouse(*it);
     it = m.events.erase(it);
-    m.lastPollEmpty = false;
+    m.quietLooks = 0;
   }
 }
 

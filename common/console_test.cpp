@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -317,24 +318,75 @@ TEST_F(ConsoleTest, KeyCodesFoldOnlyLowerCaseLetters) {
   EXPECT_EQ(key::AltLetter('1'), 0);
 }
 
-// An idle poll loop sleeps in the backend: two polls per tick at most.
-TEST_F(ConsoleTest, EmptyPollsBlockForTheRestOfTheTick) {
-  hb->SetIdleLimitTicks(1000);
-  uint16_t start = con->Ticks();
-  for (int i = 0; i < 100; ++i) {
-    EXPECT_EQ(con->KeyPoll(), 0);
+// A loop that does nothing between its looks is waiting for input: it
+// goes into one wait without a time limit. Every screen sent is complete:
+// the pointer its loop shows after its first look is on the first one.
+TEST(ConsoleIdle, AnIdleLoopWaitsForInputWithoutATimeLimit) {
+  struct Frames : HeadlessBackend {
+    std::vector<bool> pointer;
+    void Present(const Frame& f) override {
+      HeadlessBackend::Present(f);
+      pointer.push_back(f.pointerVisible);
+    }
+  };
+  auto* hb = new Frames;
+  Console con{std::unique_ptr<Backend>(hb)};
+  auto pass = [&con] {
+    int k = con.KeyPoll();
     int b, r, c;
-    con->MouseState(b, r, c);
+    if (k == 0) con.MouseState(b, r, c);
+    con.ShowPointer();
+    return k;
+  };
+  con.WriteText(1, 1, "idle", 7);
+  hb->Wait(18 * 3600);  // an hour of nothing, then a key
+  hb->Keys("k");
+  int k = 0, passes = 0;
+  while (k == 0 && passes < 100) k = pass(), ++passes;
+  EXPECT_EQ(k, 'k');
+  EXPECT_LE(passes, 4);
+  EXPECT_LE(hb->PollCount(), 10);
+  EXPECT_EQ(hb->pointer, std::vector<bool>(hb->pointer.size(), true));
+  EXPECT_EQ(hb->LastFrame().screen->Get(1, 1).ch, 'i');
+  // With nothing left to come, the wait is the end of the script at once,
+  // without a tick of virtual time spent on looking.
+  uint64_t before = hb->NowMicros();
+  EXPECT_THROW(
+      for (;;) {
+        pass();
+        con.WriteText(1, 1, "idle", 7);  // the same text again changes nothing
+      },
+      ScriptExhausted);
+  EXPECT_EQ(hb->NowMicros(), before);
+}
+
+// A loop that draws, reads the clock or sleeps between its looks looks at
+// most twice a tick: it runs with the timer and never spins. Looks that
+// find input never wait.
+TEST_F(ConsoleTest, ABusyLoopLooksTwiceATick) {
+  hb->SetIdleLimitTicks(1000);
+  const std::vector<std::function<void(int)>> between = {
+      [this](int) { con->Ticks(); },
+      [this](int i) { con->WriteChar(1, 1, '0' + i % 10, 7); },
+  };
+  for (const auto& work : between) {
+    uint64_t start = hb->NowMicros();
+    for (int i = 0; i < 100; ++i) {
+      EXPECT_EQ(con->KeyPoll(), 0);
+      work(i);
+      int b, r, c;
+      con->MouseState(b, r, c);
+    }
+    double ticks = double(hb->NowMicros() - start) * 18.2065 / 1e6;
+    EXPECT_GE(ticks, 98.0);
+    EXPECT_LE(ticks, 101.0);
   }
-  EXPECT_GE(uint16_t(con->Ticks() - start), 99);
-  EXPECT_LE(uint16_t(con->Ticks() - start), 101);
-  // Polls that find input never wait.
   hb->Keys("abc");
-  uint16_t t = con->Ticks();
+  uint64_t t = hb->NowMicros();
   EXPECT_EQ(con->KeyPoll(), 'a');
   EXPECT_EQ(con->KeyPoll(), 'b');
   EXPECT_EQ(con->KeyPoll(), 'c');
-  EXPECT_EQ(con->Ticks(), t);
+  EXPECT_EQ(hb->NowMicros(), t);
 }
 
 // The count starts where the PC's did: the ticks since local midnight, so
@@ -576,6 +628,45 @@ TEST_F(ConsoleTest, AnIgnoredPressIsUpUntilReleased) {
   } while (b == 0);
   EXPECT_EQ(b, 1);
   EXPECT_EQ(r, 4);  // the second click, not the first press again
+}
+
+// A timed message's pause: its full time without input; a key or a press,
+// typed during it or before it, ends it and is then read as usual (input
+// that came during it survives a flush, as input the terminal still holds
+// does). Motion, a release and the program's own fed keys do not end it.
+TEST_F(ConsoleTest, APauseUnlessInputEndsOnAKeyOrAPressAndKeepsIt) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessBackend&)> script;
+    bool ended;
+    double ticks;  // how long it lasted
+    int next;      // what KeyPoll reads after it (kMousePrimary: a press)
+  };
+  const Case cases[] = {
+      {"nothing comes", [](HeadlessBackend&) {}, false, 24, 0},
+      {"a key after 5 ticks", [](HeadlessBackend& h) { h.Wait(5), h.Keys("x"); }, true, 5, 'x'},
+      {"a key typed ahead", [](HeadlessBackend& h) { h.Keys("y"); }, true, 0, 'y'},
+      {"a press after 3 ticks", [](HeadlessBackend& h) { h.Wait(3), h.Press(5, 5, kButtonLeft); },
+       true, 3, kMousePrimary},
+      {"motion and a release", [](HeadlessBackend& h) { h.Wait(2), h.Move(6, 6), h.Release(6, 6); },
+       false, 24, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make();
+    hb->SetIdleLimitTicks(0);  // a pause is not an idle wait
+    c.script(*hb);
+    if (c.next == 0) con->FeedKeys({'f'});
+    uint64_t t0 = hb->NowMicros();
+    EXPECT_EQ(con->PauseUnlessInput(24), c.ended);
+    EXPECT_NEAR(double(hb->NowMicros() - t0) * 18.2065 / 1e6, c.ticks, 1.0);
+    if (c.ticks > 0 && c.next != 0) con->FlushKeys();
+    if (c.next == kMousePrimary) {
+      EXPECT_EQ(con->MouseButtons(), kButtonLeft);
+    } else {
+      EXPECT_EQ(con->KeyPoll(), c.next == 0 ? 'f' : c.next);
+    }
+  }
 }
 
 TEST_F(ConsoleTest, ZoneHitFindsTheFirstContainingRectangle) {

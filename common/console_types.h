@@ -109,6 +109,7 @@ struct Frame {
   // The key that changes the screen size, named by the notice a terminal
   // too small for the screen shows; 0 when the program has none.
   char sizeKey = 0;
+  bool operator==(const Frame&) const = default;
 };
 
 }  // namespace ql3

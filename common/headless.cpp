@@ -1,6 +1,7 @@
 // The headless backend: scripted input on a virtual clock.
 #include "headless.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ql3 {
@@ -157,6 +158,15 @@ void HeadlessBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out)
   if (ev.kind == InputEvent::kResize) hostRows_ = ev.key;
   out.push_back(ev);
   script_.pop_front();
+}
+
+// Nothing due before the pause ends: it is a sleep.
+void HeadlessBackend::PausePoll(uint64_t timeoutMicros, std::vector<InputEvent>& out) {
+  if (script_.empty() || script_.front().at - std::min(script_.front().at, now_) > timeoutMicros) {
+    SleepMicros(timeoutMicros);
+    return;
+  }
+  Poll(timeoutMicros, out);
 }
 
 }  // namespace ql3

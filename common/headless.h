@@ -1,11 +1,13 @@
 // A console backend for tests: no terminal, a virtual clock, scripted input.
 //
 // The clock is virtual: sleeping advances it at once, and a wait for input
-// advances it to the next scripted event. Each poll hands over at most one
+// advances it to the next scripted event (or by its time limit, when that
+// comes first). Each poll hands over at most one
 // event, so scripted keys reach the program one at a time, as if typed while
 // it waits (a program that empties the keyboard buffer does not lose the
 // rest of the script). Waiting idle on an exhausted script for longer than
-// the idle limit throws ScriptExhausted, so a test never hangs.
+// the idle limit (or without a time limit) throws ScriptExhausted, so a
+// test never hangs.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +71,7 @@ class HeadlessBackend : public Backend {
   void SleepMicros(uint64_t us) override { now_ += us; }
   void Present(const Frame& frame) override;
   void Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out) override;
+  void PausePoll(uint64_t timeoutMicros, std::vector<InputEvent>& out) override;
   int HostRows() override { return hostRows_; }
   bool ColourHost() override { return colour_; }
   bool MousePresent() override { return mouse_; }

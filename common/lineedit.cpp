@@ -83,7 +83,7 @@ void Editor::PlaceCursor() {
 }
 
 // Waits until a key is waiting or exactly one button is held. The console's
-// polls block up to a tick when nothing happens, so this does not spin.
+// polls wait for input when nothing happens, so this does not spin.
 // The primary button held on the cursor's cell does nothing more than end
 // a pending first-key-clears.
 Input Editor::Wait() {

@@ -77,7 +77,6 @@ class Picker {
 void Picker::Reset() {
   uint16_t now = con_.Ticks();
   st_.clickState = 0;
-  st_.lastUp = now;
   // The first press after a redraw is a single click: a press that came
   // soon after some other command must not hand a tagline over.
   st_.lastPress = static_cast<uint16_t>(now - con_.DoubleClickTicks());
@@ -234,10 +233,7 @@ int Picker::Click(int row, int col, int& mouseRow, int& mouseCol) {
 void Picker::NoteRelease() {
   int buttons = 0, row = 0, col = 0;
   con_.MouseState(buttons, row, col);
-  if ((buttons & kButtonLeft) == 0) {
-    st_.lastUp = con_.Ticks();
-    st_.upSincePress = true;
-  }
+  if ((buttons & kButtonLeft) == 0) st_.upSincePress = true;
 }
 
 int Picker::Poll(int& mouseRow, int& mouseCol) {
@@ -266,7 +262,7 @@ int Picker::Poll(int& mouseRow, int& mouseCol) {
       mouseCol = col;
       return buttons & kButtonRight ? kMouseSecondary : kMouseMiddle;
     }
-    st_.lastUp = con_.Ticks();
+    // Nothing read the clock here: an idle list costs nothing (see Console::Pump).
     st_.upSincePress = true;
     return 0;
   }

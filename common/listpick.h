@@ -18,7 +18,6 @@ constexpr int kPickDisplayOnly = 65280;
 // What the picker remembers between calls; the caller keeps one per list.
 struct PickerState {
   uint16_t lastPress = 0;     // tick of the last registered primary press on an item
-  uint16_t lastUp = 0;        // tick of the last poll that saw the primary button up
   int clickState = 0;         // 0 none, 1 single click, 2 double click
   bool upSincePress = false;  // the button was seen up since the last registered press
   int count = 0;              // items of the last drawing call

@@ -103,7 +103,7 @@ int MenuBar(Console& con, const std::vector<std::string>& items,
     if (picked == 0) continue;
     cur = picked;
     Draw(con, items, helps, at, cur, row, look);
-    con.Pause(6);
+    con.PauseUnlessInput(6);  // the choice shows; a key typed on ends it
     return cur;
   }
 }

@@ -56,7 +56,7 @@ BoxLayout DrawBox(Console& con, const std::string& message, int lastRow, int wid
 }
 
 void WaitForKey(Console& con) {
-  // The console's key poll blocks up to a tick when nothing is waiting.
+  // The console's key poll waits for input when nothing is waiting.
   while (con.KeyPoll() == 0) {
   }
 }
@@ -74,7 +74,8 @@ void ShowMessage(Console& con, const std::string& text, int waitFlag, int ticks,
     con.WriteText(kBoxTop + 1, b.keyCol + 1, kPressAnyKey, colour);
     WaitForKey(con);
   } else {
-    con.Pause(ticks);
+    // A key or click ends the message early and is then read as usual.
+    con.PauseUnlessInput(ticks);
   }
   saved.Restore();
   con.ShowPointer();
@@ -175,7 +176,7 @@ void MenuButton(Console& con, int row, int col, int width, const std::string& la
     con.WriteText(row + 1, col + 1, lowerEdge, (17 * panelColour) & 0xFF);
     con.WriteChar(row, col, 219, panelColour & 0xFF);
     con.WriteText(row, col + 1, field, 135);
-    con.Pause(6);
+    con.PauseUnlessInput(6);  // a key typed on ends it and is then read
   }
   con.WriteText(row, col, field, faceColour);
   // The hot text stays inside the field even when the label does not fit.

@@ -11,8 +11,9 @@ namespace ql3 {
 
 // Shows `text` in a box on row 8. With `waitFlag` non-zero the box also shows
 // "Press any key..." and stays until a key is pressed (the key is consumed);
-// otherwise it stays `ticks` clock ticks. Rows 8 to 10 are put back as they
-// were. A colour of 0 means 79 (white on red).
+// otherwise it stays `ticks` clock ticks, or until a key is typed or a button
+// pressed (that input is left for the next reader). Rows 8 to 10 are put
+// back as they were. A colour of 0 means 79 (white on red).
 void ShowMessage(Console& con, const std::string& text, int waitFlag, int ticks, int width,
                  int colour);
 
@@ -36,7 +37,8 @@ char AskChoice(Console& con, const std::string& question, int pointerCol,
                const std::string& allowedKeys, char defaultAnswer, int width, int colour);
 
 // Draws a menu button whose label holds its hot text between "%" signs.
-// With `pressed` set it first shows the button pressed for 6 ticks.
+// With `pressed` set it first shows the button pressed for 6 ticks, or until
+// the next key or click (left for the next reader).
 void MenuButton(Console& con, int row, int col, int width, const std::string& label,
                 int panelColour, int faceColour, int hotColour, bool pressed);
 

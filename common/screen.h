@@ -27,9 +27,12 @@ class Screen {
   Cell Get(int row, int col) const;
   void Set(int row, int col, Cell c);
   const std::vector<Cell>& cells() const { return cells_; }
+  // Counts the changes: a write that leaves a cell as it was is none.
+  uint64_t Version() const { return version_; }
 
  private:
   int rows_, cols_;
+  uint64_t version_ = 0;
   std::vector<Cell> cells_;
 };
 

@@ -1,6 +1,7 @@
 // The scroll bar: drawing, the thumb's place, the track jump and the clicks.
-// Every hold is followed by polling the mouse state, which waits for the
-// next tick when nothing happens, so a held button never spins.
+// Every hold is followed by polling the mouse state, which waits for input
+// (or, after a step, for the next tick) when nothing happens, so a held
+// button never spins.
 #include "scrollbar.h"
 
 #include <algorithm>

@@ -2,11 +2,12 @@
 // library: the speaker is silent. With PortAudio the device sink lives in
 // speaker_portaudio.cpp.
 #include "console.h"
+#include "speaker_probe.h"
 
 namespace ql3 {
 
 #ifndef QL3_HAVE_PORTAUDIO
-std::unique_ptr<SpeakerSink> MakeDeviceSpeaker() { return nullptr; }
+std::unique_ptr<SpeakerSink> MakeDeviceSpeaker(const AudioPlaces&) { return nullptr; }
 #endif
 
 }  // namespace ql3

@@ -31,6 +31,7 @@
 #include <type_traits>
 
 #include "console.h"
+#include "speaker_probe.h"
 #include "speaker_wave.h"
 
 namespace ql3 {
@@ -326,21 +327,36 @@ std::shared_ptr<AudioEngine> SharedEngine() {
 
 class DeviceSpeaker : public SpeakerSink {
  public:
+  explicit DeviceSpeaker(AudioPlaces where) : where_(std::move(where)) {}
+
   // The device keeps its own clock: a change is heard when it is made. The
-  // engine comes with the first sound; until then a change costs nothing.
+  // engine comes with the first sound, and only when the host has an audio
+  // output; until then a change costs nothing, and without one it never
+  // costs anything.
   void Change(uint64_t, bool gate, uint16_t divisor) override {
     if (!engine_ && !gate) return;
-    if (!engine_) engine_ = SharedEngine();
+    if (!engine_) {
+      if (silent_) return;
+      if (!AudioOutputExists(where_)) {
+        silent_ = true;
+        return;
+      }
+      engine_ = SharedEngine();
+    }
     engine_->Change(gate, divisor);
   }
 
  private:
+  AudioPlaces where_;
+  bool silent_ = false;
   std::shared_ptr<AudioEngine> engine_;
 };
 
 }  // namespace
 
-std::unique_ptr<SpeakerSink> MakeDeviceSpeaker() { return std::make_unique<DeviceSpeaker>(); }
+std::unique_ptr<SpeakerSink> MakeDeviceSpeaker(const AudioPlaces& where) {
+  return std::make_unique<DeviceSpeaker>(where);
+}
 
 }  // namespace ql3
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "console.h"
+#include "temp_dir.h"
 
 namespace ql3 {
 namespace {
@@ -46,6 +47,19 @@ TEST(DeviceSpeaker, NothingIsLoadedBeforeTheFirstSound) {
   std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
   EXPECT_EQ(all.find("libportaudio"), std::string::npos);
   EXPECT_EQ(all.find("libasound"), std::string::npos);
+}
+
+// On a host without an audio output (no device, no sound server) a sound
+// loads nothing either: the sink knows it without the library.
+TEST(DeviceSpeaker, WithoutAnAudioOutputASoundLoadsNothing) {
+  testing::TempDir none;
+  auto sink = MakeDeviceSpeaker(AudioPlaces{none.Path("dev"), none.Path("shm"), none.Path("run"), false});
+  if (!sink) GTEST_SKIP() << "this build has no audio library";
+  sink->Change(0, true, 1193);
+  sink->Change(1000, false, 1193);
+  std::ifstream maps("/proc/self/maps");
+  std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all.find("libportaudio"), std::string::npos);
 }
 
 TEST(DeviceSpeaker, SoundOffMeansSilence) {

@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 #include "strutil.h"
 
@@ -34,19 +33,22 @@ long long ParseDecimal(const std::string& text) {
   return std::stoll(text);
 }
 
-// MemAvailable from /proc/meminfo (MemFree on old kernels), in bytes.
+// MemAvailable from /proc/meminfo (MemFree on old kernels), in bytes. Read
+// with stdio: the C++ streams would bring the whole locale machinery into
+// every start of every program.
 long long HostAvailableMemory() {
-  std::ifstream meminfo("/proc/meminfo");
-  std::string line;
-  long long memFree = -1;
-  while (std::getline(meminfo, line)) {
-    std::istringstream fields(line);
-    std::string key;
-    long long kib = 0;
-    if (!(fields >> key >> kib)) continue;
-    if (key == "MemAvailable:") return kib * 1024;
-    if (key == "MemFree:") memFree = kib * 1024;
+  std::FILE* meminfo = std::fopen("/proc/meminfo", "re");
+  if (meminfo == nullptr) return kMemoryCap;
+  char key[64];
+  long long kib = 0, memFree = -1, available = -1;
+  char line[256];
+  while (available < 0 && std::fgets(line, sizeof line, meminfo) != nullptr) {
+    if (std::sscanf(line, "%63s %lld", key, &kib) != 2) continue;
+    if (std::string_view(key) == "MemAvailable:") available = kib * 1024;
+    if (std::string_view(key) == "MemFree:") memFree = kib * 1024;
   }
+  std::fclose(meminfo);
+  if (available >= 0) return available;
   return memFree >= 0 ? memFree : kMemoryCap;
 }
 

@@ -298,10 +298,7 @@ void TerminalBackend::SleepMicros(uint64_t us) {
       return;
     }
     if (decoder_.Pending()) wait = std::min(wait, escDeadline - now);
-    if (WaitReadable(wait)) {
-      TakeSignals(held_);
-      ReadInput(held_);
-    }
+    TakeReady(WaitReadable(wait), held_);
   }
 }
 
@@ -388,17 +385,25 @@ bool TerminalBackend::TakeSignals(std::vector<InputEvent>& out) {
   return true;
 }
 
+void TerminalBackend::TakeReady(int ready, std::vector<InputEvent>& out) {
+  if (ready & kSignalReady) TakeSignals(out);
+  if (ready & kInputReady) ReadInput(out);
+}
+
 void TerminalBackend::FlushDecoder(std::vector<InputEvent>& out) {
   decoder_.Flush(out);
   if (decoder_.TakeUnmapped() > 0) Bell();
 }
 
-// Reads what the terminal has sent so far, without waiting.
+// Reads what the terminal has sent so far, without waiting; called when
+// the terminal is readable.
 bool TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
   bool got = false;
   for (int reads = 0; reads < 16 && !hungUp_; ++reads) {
-    pollfd pfd{in_, POLLIN, 0};
-    if (poll(&pfd, 1, 0) <= 0 || pfd.revents == 0) break;
+    if (reads > 0) {
+      pollfd pfd{in_, POLLIN, 0};
+      if (poll(&pfd, 1, 0) <= 0 || pfd.revents == 0) break;
+    }
     char buf[4096];
     ssize_t n = read(in_, buf, sizeof buf);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) break;
@@ -411,25 +416,29 @@ bool TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
     if (decoder_.TakeProtocolAnswer()) SwitchProtocolOn();
     lastInput_ = NowMicros();
     got = true;
+    if (size_t(n) < sizeof buf) break;  // all there was
   }
   return got;
 }
 
-// Blocks until input, a signal or the time is up.
-bool TerminalBackend::WaitReadable(uint64_t micros) {
+// Blocks until input, a signal or the time is up (kWaitForever: no time
+// limit; 0: only looks). One system call; says which of the two is ready.
+int TerminalBackend::WaitReadable(uint64_t micros) {
   pollfd pfd[2] = {{g_pipe[0], POLLIN, 0}, {in_, POLLIN, 0}};
   timespec ts{time_t(micros / 1'000'000u), long(micros % 1'000'000u) * 1000};
-  return ppoll(pfd, 2, &ts, nullptr) > 0;
+  if (ppoll(pfd, 2, micros == kWaitForever ? nullptr : &ts, nullptr) <= 0) return 0;
+  return (pfd[0].revents != 0 ? kSignalReady : 0) | (pfd[1].revents != 0 ? kInputReady : 0);
 }
 
 void TerminalBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out) {
   size_t before = out.size();
   out.insert(out.end(), held_.begin(), held_.end());
   held_.clear();
-  uint64_t deadline = NowMicros() + timeoutMicros;
+  bool forever = timeoutMicros == kWaitForever;
+  uint64_t deadline = forever ? 0 : NowMicros() + timeoutMicros;
+  int ready = WaitReadable(0);
   for (;;) {
-    TakeSignals(out);
-    ReadInput(out);
+    TakeReady(ready, out);
     if (hungUp_ || g_pendingQuit != 0) {
       // Found by a read or by any write since the last poll, or asked for
       // by a signal: every poll says so, whatever the program was waiting for.
@@ -442,10 +451,10 @@ void TerminalBackend::Poll(uint64_t timeoutMicros, std::vector<InputEvent>& out)
     uint64_t now = NowMicros();
     uint64_t escDeadline = lastInput_ + kEscTimeoutMicros;
     if (decoder_.Pending() && now >= escDeadline) FlushDecoder(out);
-    if (out.size() > before || now >= deadline) return;
-    uint64_t wait = deadline - now;
+    if (out.size() > before || (!forever && now >= deadline)) return;
+    uint64_t wait = forever ? kWaitForever : deadline - now;
     if (decoder_.Pending()) wait = std::min(wait, escDeadline - now);
-    WaitReadable(wait);
+    ready = WaitReadable(wait);
   }
 }
 

@@ -49,7 +49,10 @@ class TerminalBackend : public Backend {
   bool ReadInput(std::vector<InputEvent>& out);
   void FlushDecoder(std::vector<InputEvent>& out);
   void SwitchProtocolOn();
-  bool WaitReadable(uint64_t micros);
+  // What WaitReadable found ready: the signal pipe, the terminal.
+  enum : int { kSignalReady = 1, kInputReady = 2 };
+  int WaitReadable(uint64_t micros);
+  void TakeReady(int ready, std::vector<InputEvent>& out);
 
   int in_ = -1, out_ = -1;
   bool ownFd_ = false;

@@ -142,6 +142,7 @@ void HeldStep(PaletteEdit& s, int d) {
   // wait, so no look waits for a timer tick.
   const uint64_t every = uint64_t(delay) * 1000;
   uint64_t next = con.ClockMicros();
+  con.WaitUntil(next);  // the step is shown before the button is looked at
   if (!held()) return;
   for (;;) {
     next += every;

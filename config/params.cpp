@@ -100,7 +100,7 @@ int EditDirectory(ParamsEdit& e) {
       return exitCode;
     }
     con.WriteText(kFieldRow, kFieldCol, kNotFound, 79);
-    con.Pause(18);
+    con.PauseUnlessInput(18);
     DrawField(e);
   }
 }

@@ -57,9 +57,13 @@ void Transfer(Maint& m, bool move) {
     return;
   }
   CarryKeptLines(src, m.Other());
-  InfoMessage(m, CopiedText(n, move), 24);
+  // The copy (or move) is done and shown before its message, which a key
+  // ends early.
+  std::string done = CopiedText(n, move);
   if (move) DeleteMarked(src, m.view);
   DrawScreen(m);
+  DrawList(m);
+  InfoMessage(m, done, 24);
 }
 
 }  // namespace
@@ -94,8 +98,9 @@ void DupMarkCommand(Maint& m) {
   TagWindow& w = m.Active();
   if (w.markCount > 0 && Ask(m, " Remove existing marks Y/[N]? ", 'N', kPromptColor)) UnmarkAll(w);
   int n = MarkDuplicates(w, m.Other());
-  InfoMessage(m, DuplicatesText(n), 32);
   ListChanged(m);
+  DrawList(m);
+  InfoMessage(m, DuplicatesText(n), 32);
 }
 
 void ClipboardCommand(Maint& m) {

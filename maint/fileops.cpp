@@ -70,7 +70,6 @@ void DeleteWindowFile(Maint& m) {
       !Ask(m, " " + name + " has changed - confirm deletion request (Y/[N]) ", 'N', kMessageColor))
     return;
   if (!Ask(m, "Confirm  deletion of " + name + "  Y/[N] ", 'N', kMessageColor)) return;
-  Message(m, " Deleting " + name + " ", 24);
   // The file moves to its backup name in one rename, over the older
   // backup: a failure or a kill at any point leaves the file and a backup,
   // and a failure leaves the window as it was.
@@ -89,6 +88,8 @@ void DeleteWindowFile(Maint& m) {
     SwitchWindow(m);
   else
     OpenFilePicker(m, m.active);
+  DrawList(m);  // the screen the deletion left, under its message
+  Message(m, " Deleting " + name + " ", 24);
 }
 
 }  // namespace ql3

@@ -1,5 +1,8 @@
 // Loading a tag file into a window: title, taglines, the 1200 limit and
 // the empty-file placeholder.
+#include <string>
+#include <vector>
+
 #include "bufinxx.h"
 #include "maint.h"
 #include "strutil.h"
@@ -47,7 +50,9 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
 
   std::string path = ResolvePath(m.tagDir + name);
   w.readOnly = IsReadOnly(path);
-  if (w.readOnly) Message(m, " Read-Only file - editing disabled ", 36);
+  // What the load has to say, said once the list is on the screen.
+  std::vector<std::string> notes;
+  if (w.readOnly) notes.push_back(" Read-Only file - editing disabled ");
 
   LineReader reader;
   int eof = 0;
@@ -81,7 +86,7 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   w.kept.Settle();
   if (reader.error != 0) {
     w.readOnly = true;
-    Message(m, " Cannot read " + ShownName(name) + " - editing disabled ", 36);
+    notes.push_back(" Cannot read " + ShownName(name) + " - editing disabled ");
   }
   if (w.count == 0) {
     w.displayTitle = kEmptyFileTitle;
@@ -93,16 +98,18 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   m.view.current = m.view.top = 1;
   m.lastPct = -1;
   DrawScreen(m);
+  DrawList(m);
   std::string copies = RecoveryNotice(path, ShownName(name) + kRecoverySuffix);
-  if (!copies.empty()) Message(m, copies, 36);
+  if (!copies.empty()) notes.push_back(copies);
   // Lines with characters the screen lacks are written back as they were
   // read; when two differ but show alike, no save could tell them apart.
   if (w.kept.Ambiguous()) {
     w.readOnly = true;
-    Message(m, AmbiguousNotice(ShownName(name)), 36);
+    notes.push_back(AmbiguousNotice(ShownName(name)));
   } else if (w.kept.FirstForeignLine() > 0) {
-    Message(m, StandInNotice(ShownName(name), w.kept.FirstForeignLine()), 36);
+    notes.push_back(StandInNotice(ShownName(name), w.kept.FirstForeignLine()));
   }
+  for (const std::string& note : notes) Message(m, note, 36);
   return true;
 }
 

@@ -20,7 +20,6 @@ std::vector<std::string> TaglinesOf(const TagWindow& w) {
 bool SaveWindowFile(Maint& m, int window) {
   TagWindow& w = m.win[size_t(window)];
   const std::string shown = ShownName(w.fileName);
-  Message(m, " Saving " + shown + " ", 24);
   std::vector<std::string> out = TaglinesOf(w);
   // The previous version becomes the .BAG; a failure leaves the file as it
   // was and the window changed, so nothing is lost.
@@ -31,6 +30,8 @@ bool SaveWindowFile(Maint& m, int window) {
     return false;
   }
   w.changed = false;
+  // Said once the file is safely written; a key ends the message early.
+  Message(m, " Saving " + shown + " ", 24);
   return true;
 }
 

@@ -84,7 +84,7 @@ void PickList(Maint& m, int& countEvent, int& row, int& col) {
 
 // The list as it is now: the picker would draw as many rows as it drew last.
 void DrawList(Maint& m) {
-  m.picker.count = m.Count();
+  m.picker.count = m.Count();  // the list as it is now
   int ev = kPickDisplayOnly, row = 0, col = 0;
   PickList(m, ev, row, col);
 }

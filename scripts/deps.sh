@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need when it is missing (Debian 12, as root).
 # With "fuzz": also clang and its libFuzzer, for scripts/fuzz.
-# With "bench": also fzf, which the benchmarks in bench/ measure against.
+# With "bench": also the peers and tools bench/compare.py measures against
+# and with (fzf, fortune, strace, a static C library).
 set -euo pipefail
 need=()
-if [ "${1:-}" = bench ]; then
-  command -v fzf >/dev/null || need+=(fzf)
-fi
 if [ "${1:-}" = fuzz ]; then
   command -v clang++ >/dev/null || need+=(clang)
   compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null ||
     compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/*/libclang_rt.fuzzer.a" >/dev/null ||
     need+=(libclang-rt-14-dev)
+fi
+if [ "${1:-}" = bench ]; then
+  command -v fzf >/dev/null || need+=(fzf)
+  command -v fortune >/dev/null || [ -x /usr/games/fortune ] || need+=(fortune-mod)
+  command -v strace >/dev/null || need+=(strace)
+  command -v cc >/dev/null || need+=(gcc)
+  [ -f /usr/lib/x86_64-linux-gnu/libc.a ] || compgen -G "/usr/lib/*/libc.a" >/dev/null || need+=(libc6-dev)
 fi
 command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)

@@ -215,16 +215,17 @@ bool SaveTagFileIfChanged(Selector& s) {
   char answer = AskChoice(s.con, " Tagfile has changed.  Save it [Y]/N? ", 24, "YN", 'Y',
                           s.con.Cols(), s.Colour(kPromptColor));
   if (answer == 'Y') {
-    Message(s, " Saving " + ShownName(t.path) + " ", 18);
     std::vector<std::string> out = TaglinesOf(t);
     // The file that was read, in its own line ends; its old version
-    // becomes the .BAG only once the new one is safely on disk.
+    // becomes the .BAG only once the new one is safely on disk. The
+    // message follows the work.
     FileResult r = SaveTagFile(t.path, t.firstLine, !t.untitled, out, t.lineEnd, t.form, &t.kept);
     if (!r) {
       // The edits stay in the table, still unsaved, for another try.
       MessageWait(s, " Not saved (" + r.Reason() + ") - " + Shown(t.fileName) + " is unchanged ");
       return false;
     }
+    Message(s, " Saving " + ShownName(t.path) + " ", 18);
   }
   t.edited = t.deleted = false;
   t.fileListStale = true;

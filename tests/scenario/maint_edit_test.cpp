@@ -165,6 +165,7 @@ TEST_F(MaintEditHome, InsertIntoAFullWindowIsRefused) {
 TEST_F(MaintEditHome, FindWithPrefixesWrapsAndSaysWhatItFound) {
   OneFile({"a catalog of things", "the cat sat", "nothing here", "Cat nap"});
   hb_->Key(key::kCtrlF, kCtrlOnly);  // before any search
+  hb_->Wait(30);                     // its message runs its time
   hb_->Keys("f^cat");
   Enter();                 // whole words: skips the catalog
   hb_->Key(key::kCtrlF, kCtrlOnly);  // again: "Cat nap"

@@ -131,6 +131,7 @@ TEST_F(MaintHome, PickerOrderSecondFileAndTheSameFileRefusal) {
   hb_->Key(key::kDown);
   hb_->Key(key::kEnter);  // Apples into window 1
   hb_->Key(key::kTab);    // no second file: refused, then the picker for window 2
+  hb_->Wait(40);          // the refusal runs its time
   hb_->Keys("a");         // Apples again: refused
   EXPECT_EQ(RunMaint(), -1);
   EXPECT_EQ(RowText(4, 26, 12), "[New File]  ");
@@ -203,6 +204,7 @@ TEST_F(MaintHome, SaveWritesTheFileAndKeepsTheOldAsBagQuitAsks) {
   hb_->Keys(" c");   // copy "one" to B
   hb_->Key(key::kTab);
   hb_->Keys("v");    // save B
+  hb_->Wait(30);     // its message runs its time
   hb_->Key(key::kTab);
   hb_->Keys(" d");   // delete "two" from A
   Answer('Y');
@@ -347,6 +349,7 @@ TEST_F(MaintHome, ReadOnlyFileLoadsWithItsMessage) {
   WriteConfig();
   WriteTags("A.TAG", {"%Apples", "a"});
   chmod(Path("A.TAG").c_str(), 0444);
+  hb_->Wait(40);
   Quit();
   EXPECT_EQ(RunMaint(), 0);
   EXPECT_TRUE(m_->win[1].readOnly);
@@ -363,6 +366,7 @@ TEST_F(MaintHome, DuplicatesSortNextMarkAndLetterJumpFromTheKeyboard) {
   hb_->Keys(" ");  // apple marked, on Banana
   hb_->Key(key::kAltEquals);
   Answer('N');     // the marks stay
+  hb_->Wait(40);   // the count runs its time
   hb_->Keys("o");
   hb_->Key(key::kCtrlT, kCtrl);  // the next mark after Banana: Zebra
   hb_->Key('A', kShift);   // the next tagline beginning with A, from the top
@@ -416,6 +420,62 @@ TEST_F(MaintHome, CapitalsRunTheirCommandUnlessShiftIsKnownToBeHeld) {
     EXPECT_EQ(RunMaint(), -1) << c.what;
     EXPECT_EQ(Texts(2).size(), c.copied ? 3u : 2u) << c.what;
     EXPECT_EQ(m_->view.current, c.current) << c.what;
+  }
+}
+
+// A command's work is done and on the screen before its message shows, and
+// a key typed during the message ends it and is then read: here a Tab,
+// which shows the other window at once.
+TEST_F(MaintHome, CommandsShowTheirWorkFirstAndAKeyEndsTheirMessage) {
+  // What the first screen with the message showed, and the files then.
+  struct Watch : RecordingBackend {
+    std::string message, status;
+    std::function<bool()> saved;
+    bool wasSaved = false;
+    void Present(const Frame& f) override {
+      RecordingBackend::Present(f);
+      if (!status.empty() || ql3::testing::RowText(*f.screen, kMessageRow).find(message) == std::string::npos)
+        return;
+      status = ql3::testing::RowText(*f.screen, f.screen->Rows());
+      wasSaved = saved();
+    }
+  };
+  struct Case {
+    const char* what;
+    std::string keys;  // after A is loaded into window 1 and B into window 2
+    int command;
+    std::string message;
+    std::string status;  // on the status line under the message
+    bool saved;
+  };
+  const Case cases[] = {
+      {"copy of 1200", "\tk", 'c', " 1200 taglines copied", "File2: B        Tags:1210", false},
+      {"duplicate marking", "\t", key::kAltEquals, " 10 duplicate taglines found ", "Mrks:  10", false},
+      {"save", "", 'v', " Saving B.TAG ", "File2: B        Tags:  10", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    auto* watch = new Watch;
+    watch->message = c.message;
+    watch->saved = [this] { return Has("B.BAG"); };
+    hb_ = watch;
+    con_.reset(new Console(std::unique_ptr<Backend>(watch)));
+    WriteConfig();
+    Numbered("A.TAG", "%Apples", "a", 1200);
+    Numbered("B.TAG", "%Berries", "a", 10);  // ten of A's
+    hb_->Keys("a2b");
+    for (char k : c.keys) k == '\t' ? hb_->Key(key::kTab) : hb_->Keys(std::string(1, k));
+    hb_->Wait(40);
+    hb_->Key(c.command);
+    hb_->Key(key::kTab);
+    EXPECT_EQ(RunMaint(), -1);
+    EXPECT_NE(watch->status.find(c.status), std::string::npos) << watch->status;
+    EXPECT_EQ(watch->wasSaved, c.saved);
+    auto shown = hb_->TicksEachShowing(c.message, kMessageRow);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LT(shown[0], 1.0);  // the Tab ended it at once
+    EXPECT_EQ(m_->active, c.keys.empty() ? 1 : 2);  // and was read
   }
 }
 

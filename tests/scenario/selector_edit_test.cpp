@@ -131,6 +131,7 @@ TEST_F(Editing, EditInPlaceWithWordMotion) {
 }
 
 TEST_F(Editing, RefusalsSayWhyAndChangeNothing) {
+  constexpr int kLetItRun = 0;  // no key for a while: a message runs its time
   struct Case {
     const char* what;
     std::function<void()> setUp;
@@ -147,9 +148,9 @@ TEST_F(Editing, RefusalsSayWhyAndChangeNothing) {
        " Truncated or R/O file: cannot edit or insert tags ", 36},
       {"delete in a read-only file", [this] { chmod(Path("QL.TAG").c_str(), 0444); }, {'d'},
        " Truncated or R/O file: cannot delete tag ", 36},
-      {"insert in a search window", [] {}, {'s', 'T', 'a', 'g', key::kEnter, 'i', key::kEsc},
+      {"insert in a search window", [] {}, {'s', 'T', 'a', 'g', key::kEnter, 'i', kLetItRun, key::kEsc},
        " Can't edit or add tag in search window ", 36},
-      {"edit in a search window", [] {}, {'s', 'T', 'a', 'g', key::kEnter, 'e', key::kEsc},
+      {"edit in a search window", [] {}, {'s', 'T', 'a', 'g', key::kEnter, 'e', kLetItRun, key::kEsc},
        " Can't edit or add tag in search window ", 36},
       {"delete the only tagline", [this] { WriteTags("QL.TAG", {"%Lonely", "just me"}); }, {'d'},
        " Yo! You can't take away my _only_ tag line! ", 36},
@@ -161,7 +162,8 @@ TEST_F(Editing, RefusalsSayWhyAndChangeNothing) {
     c.setUp();
     std::string before = ReadRaw("QL.TAG");
     hb_->Forget();
-    Keys(c.keys);
+    for (int k : c.keys) k == kLetItRun ? hb_->Wait(40) : hb_->Key(k);
+    hb_->Wait(40);
     hb_->Key(key::kEsc);
     EXPECT_EQ(Run(), 0);  // no save prompt
     EXPECT_EQ(hb_->Pending(), 0u);
@@ -189,6 +191,7 @@ TEST_F(Editing, InsertIsRefusedWhenTheTableIsFull) {
   std::string before = ReadRaw("QL.TAG");
   for (int i = 0; i < 10; ++i) Keys({'i', key::kEnter});
   hb_->Key('i');
+  hb_->Wait(30);  // the refusal runs its time
   hb_->Key('i');
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(TimesShown(" Insufficient memory to insert new tag "), 2);

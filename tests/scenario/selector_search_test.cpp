@@ -78,10 +78,13 @@ TEST_F(Search, PrefixesAndWholeWordsChooseTheMatches) {
 TEST_F(Search, OneAndFiveMatchesAreCountedInMessageAndTitle) {
   StandardHome(30);
   Search_("Tagline 1");  // 1 and 10 to 19
+  hb_->Wait(30);         // each count runs its time
   hb_->Key(key::kEsc);
   Search_("7");  // 7, 17 and 27
+  hb_->Wait(30);
   hb_->Key(key::kEsc);
   Search_("1");  // 1, 10 to 19, 21: more than one digit counts once per tagline
+  hb_->Wait(30);
   hb_->Key(key::kEsc);
   Search_("Tagline 30");
   EXPECT_EQ(Run(), -1);

@@ -58,6 +58,7 @@ class TunePlayer : public SelectorHome {
 TEST_F(TunePlayer, MissingTuneFileTurnsThePlayerOffForTheRun) {
   StandardHome(5);
   hb_->Key('w');
+  hb_->Wait(40);  // the message runs its time
   hb_->Key(key::kEnter);
   EXPECT_EQ(Run(), 0);
   auto shown = Shown(" ./QL3.TUN  not found.  Wurlitzer OFF. ");
@@ -80,6 +81,7 @@ TEST_F(TunePlayer, BadTuneFileIsReportedOnEveryRequest) {
   StandardHome(5);
   WriteTunes("QL3.TUN", {"[Scale]", "CDE"});  // no "[EOF]"
   hb_->Key('w');
+  hb_->Wait(40);
   hb_->Key('w');
   EXPECT_EQ(Run(), -1);
   auto shown = Shown(" Error found in Wurlitzer tune file ");
@@ -93,6 +95,7 @@ TEST_F(TunePlayer, NoTuneFilesForF9StopsTheTunesForTheRun) {
   StandardHome(5);
   WriteTunes("QL3.TXT", {"[Scale]", "CDE", "[EOF]"});
   hb_->Key(key::kF9);
+  hb_->Wait(30);
   hb_->Key('w');
   EXPECT_EQ(Run(), -1);
   auto shown = Shown(" No tune files ");
@@ -158,6 +161,7 @@ TEST_F(TunePlayer, F9ChoosesTheNextTuneFileAndKeepsItsName) {
   WriteTunes("QL3.TUN", {"[Mine]", "CDE", "[EOF]"});
   WriteTunes("BELLS.TUN", {"[Bells]", "L8GFEDC", "[EOF]"});
   hb_->Key(key::kF9);
+  hb_->Wait(30);
   hb_->Key('w');
   hb_->Wait(100);  // the tune has ended: this Esc quits
   hb_->Key(key::kEsc);
