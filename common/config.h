@@ -174,7 +174,7 @@ constexpr int16_t ClampSet(int set) {
   return int16_t(set < 1 ? 1 : (set > kColourSetCount ? kColourSetCount : set));
 }
 
-// --- Reading and writing the whole file (lodqlcfg.cpp, savqlcfg.cpp) ---
+// --- Reading and writing the whole file (config_load.cpp, config_save.cpp) ---
 
 // Reads the file into `image` and fills `record` from it. The palettes are
 // read only on the display classes that have them. The caller has checked

@@ -1,8 +1,8 @@
 // Field editing: the edit-until-done loop and the bottom-row prompt.
 #include "field_edit.h"
 
-#include "ctlarrow.h"
-#include "lineedit.h"
+#include "word_motion.h"
+#include "line_editor.h"
 
 namespace ql3 {
 
@@ -12,10 +12,10 @@ int EditWithWordMotion(Console& con, std::string& text, int& length, const Field
   length = 0;
   for (;;) {
     row = look.row, col = look.col;
-    LINEEDIT(con, text, length, exitKey, 0, 0, look.exitColour, look.editColour, row, col,
+    EditLine(con, text, length, exitKey, 0, 0, look.exitColour, look.editColour, row, col,
              cursorCol, clears);
     if (exitKey != key::kCtrlLeft && exitKey != key::kCtrlRight) return exitKey;
-    CTLARROW(exitKey, look.col, cursorCol, text);
+    MoveByWord(exitKey, look.col, cursorCol, text);
   }
 }
 

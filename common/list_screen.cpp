@@ -68,7 +68,7 @@ void ListScreen::Pick(Console& con, PickerState& picker, int itemWidth, std::str
                       int& col) const {
   row = at.ListRow();
   col = at.ListCol();
-  LISTPICK(con, picker, itemWidth, items, current, top, countEvent, Look(hotMarker, wrap), row,
+  PickFromList(con, picker, itemWidth, items, current, top, countEvent, Look(hotMarker, wrap), row,
            col);
 }
 

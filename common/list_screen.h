@@ -11,10 +11,10 @@
 
 #include "colour_set.h"
 #include "console.h"
-#include "listpick.h"
+#include "list_picker.h"
 #include "listwindow.h"
 #include "menu_table.h"
-#include "ql3subs.h"
+#include "dialogs.h"
 #include "scrollbar.h"
 
 namespace ql3 {
@@ -61,7 +61,7 @@ struct ListScreen {
   // Clears the menu panel from row 2 to `lastRow` in the window colour.
   void ClearPanel(Console& con, int lastRow) const;
 
-  // One call of the list picker over the window (see LISTPICK); `row` and
+  // One call of the list picker over the window (see PickFromList); `row` and
   // `col` come back with a click's cell.
   void Pick(Console& con, PickerState& picker, int itemWidth, std::string_view items, int& current,
             int& top, int& countEvent, int hotMarker, bool wrap, int& row, int& col) const;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ql3subs.h"
+#include "dialogs.h"
 
 namespace ql3 {
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "ql3subs.h"
+#include "dialogs.h"
 
 namespace ql3 {
 

@@ -16,7 +16,7 @@
 #include "console.h"
 #include "headless.h"
 #include "music.h"
-#include "ql3subs.h"
+#include "dialogs.h"
 
 namespace ql3 {
 namespace {

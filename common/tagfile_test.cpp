@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "bufinxx.h"
+#include "tagline_reader.h"
 #include "keptlines.h"
 #include "temp_dir.h"
 
@@ -79,7 +79,7 @@ TEST_F(TagFileWrite, WritesLinesThatReadBackTheSameAndKeepsABackup) {
   LineReader reader;
   int eof = 0;
   std::vector<std::string> lines;
-  for (std::string line = BUFINXX(reader, path, eof); eof == 0; line = BUFINXX(reader, path, eof))
+  for (std::string line = ReadTagLine(reader, path, eof); eof == 0; line = ReadTagLine(reader, path, eof))
     lines.push_back(line);
   EXPECT_EQ(lines, (std::vector<std::string>{"%Fun stuff", "one", "two", "", "three"}));
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "bufinxx.h"
+#include "tagline_reader.h"
 #include "strutil.h"
 #include "sysfile.h"
 #include "tagfile.h"
@@ -16,8 +16,8 @@ namespace {
 bool ReadFirstLine(const std::string& path, std::string& line) {
   LineReader reader;
   int eof = 0;
-  line = BUFINXX(reader, path, eof);
-  if (eof == 0) BUFINXX(reader, "", eof);  // closes the file
+  line = ReadTagLine(reader, path, eof);
+  if (eof == 0) ReadTagLine(reader, "", eof);  // closes the file
   return reader.error == 0;
 }
 

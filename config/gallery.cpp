@@ -5,7 +5,7 @@
 
 #include "bottomline.h"
 #include "crayola.h"
-#include "listpick.h"
+#include "list_picker.h"
 #include "listwindow.h"
 #include "ql3cfg.h"
 #include "strutil.h"
@@ -80,7 +80,7 @@ struct GalleryView {
 void ShowList(GalleryView& g) {
   g.st.count = int(g.titles.size());
   int event = kPickDisplayOnly, row = g.win.ListRow(), col = g.win.ListCol();
-  LISTPICK(g.p.con, g.st, g.titles, g.current, g.top, event, g.look, row, col);
+  PickFromList(g.p.con, g.st, g.titles, g.current, g.top, event, g.look, row, col);
   g.Bar().UpdateThumb(g.p.con, g.Position(), g.lastPct, true);
 }
 
@@ -156,7 +156,7 @@ int Click(GalleryView& g, int row, int col) {
     g.current = pos.current;
     g.top = pos.top;
     int event = kPickDisplayOnly, r = g.win.ListRow(), c = g.win.ListCol();
-    LISTPICK(g.p.con, g.st, g.titles, g.current, g.top, event, g.look, r, c);
+    PickFromList(g.p.con, g.st, g.titles, g.current, g.top, event, g.look, r, c);
   };
   bar.Click(g.p.con, row, col, pos, g.lastPct, hooks);
   g.current = pos.current;
@@ -189,7 +189,7 @@ bool Gallery(CfgProgram& p, SetWork& w) {
   for (;;) {
     int row = g.win.ListRow(), col = g.win.ListCol();
     event = 0;
-    LISTPICK(con, g.st, g.titles, g.current, g.top, event, g.look, row, col);
+    PickFromList(con, g.st, g.titles, g.current, g.top, event, g.look, row, col);
     if (g.Bar().ShownFor(int(g.titles.size())))
       g.Bar().UpdateThumb(con, g.Position(), g.lastPct, false);
     if (event == 0) continue;

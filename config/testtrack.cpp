@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "listpick.h"
+#include "list_picker.h"
 #include "ql3cfg.h"
 
 namespace ql3 {
@@ -54,7 +54,7 @@ void TestTrack(CfgProgram& p) {
   const std::string records = TrackRecords();
   for (;;) {
     int row = kFirstRow, col = kFirstCol;
-    LISTPICK(con, st, kLineWidth, records, current, top, event, look, row, col);
+    PickFromList(con, st, kLineWidth, records, current, top, event, look, row, col);
     if (event == kMouseDoubleClick || event == kMouseSecondary || event == key::kEsc) break;
     event = 0;
   }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bufinxx.h"
+#include "tagline_reader.h"
 #include "maint.h"
 #include "strutil.h"
 #include "sysfile.h"
@@ -26,7 +26,7 @@ void SetTitle(TagWindow& w, const std::string& firstLine) {
 // Reads past the limit to the end, so the file is closed.
 void Drain(LineReader& reader) {
   int eof = 0;
-  while (eof == 0) BUFINXX(reader, "", eof);
+  while (eof == 0) ReadTagLine(reader, "", eof);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   LineReader reader;
   int eof = 0;
   std::string line;
-  line = BUFINXX(reader, path, eof);
+  line = ReadTagLine(reader, path, eof);
   SetTitle(w, line);
   // The title is written back with a "%" when it had none.
   const std::string_view pct = w.rawTitle.size() > line.size() ? "%" : "";
@@ -65,7 +65,7 @@ bool LoadIntoWindow(Maint& m, int window, const std::string& name) {
   // The text after the last line end is a tagline too: a save would
   // otherwise lose it.
   while (eof == 0) {
-    line = BUFINXX(reader, path, eof);
+    line = ReadTagLine(reader, path, eof);
     if (eof != 0 && line.empty()) break;
     if (w.count + 1 > kLoadLimit) {
       Drain(reader);

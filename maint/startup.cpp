@@ -37,7 +37,7 @@ bool FindTagDirectory(Maint& m) {
   return true;
 }
 
-// Step 16: the picker when there is a choice; otherwise the one tag file,
+// The first file: the picker when there is a choice; otherwise the one tag file,
 // whatever its name, unless it cannot be read (the picker then says so).
 void FirstFile(Maint& m) {
   std::vector<std::string> names = ListMatches(m.tagDir + "*.TAG");

@@ -18,9 +18,9 @@ uint16_t WordAt(const DosMemory& mem, uint16_t seg, uint16_t off) {
   return mem.Word(DosMemory::Linear(seg, off));
 }
 
-DtMetaClock ClockNow() {
+DateMacroClock ClockNow() {
   DateTime now = Now();
-  DtMetaClock c;
+  DateMacroClock c;
   c.year = now.year;
   c.month = now.month;
   c.day = now.day;
@@ -88,14 +88,14 @@ void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& t
   mem.SetWord(DosMemory::Linear(reader.segS, 0x3E), uint16_t('Q' | ('L' << 8)));
 }
 
-std::string FillMacros(DtMetaState& state, std::string text) {
+std::string FillMacros(DateMacroState& state, std::string text) {
   static const char* const kFamilies[3] = {"@@DATE", "@@TIME", "@@DAYT"};
-  DtMetaClock now = ClockNow();
+  DateMacroClock now = ClockNow();
   for (const char* family : kFamilies) {
     int pos = Find(UpperCase(text), family);
     if (pos == 0) continue;
     std::string token = text.substr(size_t(pos - 1), 8);
-    std::string expansion = DTMETA(UpperCase(token), now, state);
+    std::string expansion = ExpandDateMacro(UpperCase(token), now, state);
     ReplaceAll(text, token, expansion);
   }
   return text;

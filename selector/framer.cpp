@@ -1,9 +1,9 @@
 // FRAMER: frame definitions and framed lines.
 #include "framer.h"
 
-#include "bufinxx.h"
+#include "tagline_reader.h"
 #include "looktables.h"
-#include "ql3subs.h"
+#include "dialogs.h"
 #include "strutil.h"
 
 namespace ql3 {
@@ -17,7 +17,7 @@ void ReadDefinitions(FramerCache& cache) {
   LineReader reader;
   int eof = 0;
   for (;;) {
-    std::string line = BUFINXX(reader, cache.file, eof);
+    std::string line = ReadTagLine(reader, cache.file, eof);
     // The text after the last line end is not a line of the file.
     if (eof != 0) break;
     lines.push_back(line);

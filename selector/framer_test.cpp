@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "getfrmf.h"
+#include "frame_file.h"
 #include "temp_dir.h"
 
 namespace ql3 {
@@ -130,18 +130,18 @@ TEST(GetFrmf, CyclesThroughTheFrameFilesAndWraps) {
   dir.Write("D.TAG", "");
   FileCycle list;
   std::vector<std::string> got;
-  for (int i = 0; i < 4; ++i) got.push_back(GETFRMF(list, dir.Dir()));
+  for (int i = 0; i < 4; ++i) got.push_back(NextFrameFile(list, dir.Dir()));
   EXPECT_EQ(got, (std::vector<std::string>{dir.Dir() + "A.FRM", dir.Dir() + "b.frm",
                                            dir.Dir() + "C.FRM", dir.Dir() + "A.FRM"}));
   // Listed once: a new file is not seen.
   dir.Write("AA.FRM", "");
-  EXPECT_EQ(GETFRMF(list, dir.Dir()), dir.Dir() + "b.frm");
+  EXPECT_EQ(NextFrameFile(list, dir.Dir()), dir.Dir() + "b.frm");
 
   TempDir empty;
   FileCycle none;
-  EXPECT_EQ(GETFRMF(none, empty.Dir()), "");
+  EXPECT_EQ(NextFrameFile(none, empty.Dir()), "");
   empty.Write("X.FRM", "");
-  EXPECT_EQ(GETFRMF(none, empty.Dir()), "");
+  EXPECT_EQ(NextFrameFile(none, empty.Dir()), "");
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ bool HallOfFrameEvent(Selector& s, int ev) {
 
 void NextFrameFile(Selector& s) {
   TransformState& t = s.transform;
-  t.framePath = GETFRMF(t.frameFiles, s.tagDir);
+  t.framePath = NextFrameFile(t.frameFiles, s.tagDir);
   if (t.framePath.empty()) return;
   Message(s, " " + ShownName(t.framePath) + " ", 36);
   // A name the configuration cannot hold is used for this run only.

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "bufinxx.h"
+#include "tagline_reader.h"
 #include "config.h"
 #include "fatal.h"
 #include "selector.h"
@@ -92,7 +92,7 @@ bool ReadTaglines(const std::string& path, std::vector<std::string>& out, int& e
   int eof = 0;
   bool first = true;
   while (eof == 0) {
-    std::string line = BUFINXX(reader, path, eof);
+    std::string line = ReadTagLine(reader, path, eof);
     if (reader.error != 0) {
       error = reader.error;
       return false;
@@ -126,7 +126,7 @@ RandomLineResult DrawRandomTagline(const RandomLineRequest& request, uint64_t se
   }
   std::mt19937_64 rng(seed);
   std::uniform_int_distribution<size_t> pick(0, taglines.size() - 1);
-  DtMetaState macros;
+  DateMacroState macros;
   const size_t drawn = pick(rng);
   result.text = TrimRight(FillMacros(macros, PadRecord(taglines[drawn])));
   // Characters the screen lacks go out as the file holds them, when no

@@ -16,12 +16,12 @@
 #include "config.h"
 #include "console.h"
 #include "display_setup.h"
-#include "dtmeta.h"
+#include "date_macros.h"
 #include "home.h"
 #include "keptlines.h"
-#include "listpick.h"
+#include "list_picker.h"
 #include "list_screen.h"
-#include "ql3subs.h"
+#include "dialogs.h"
 #include "savedview.h"
 #include "tagfilelist.h"
 #include "tune.h"
@@ -174,7 +174,7 @@ struct Selector {
   PickerState picker;
   int lastPct = -1;
   MessageSlot msg;
-  DtMetaState dtState;
+  DateMacroState dtState;
 
   // ---- what stands in the tagline list's place (search.cpp, filelist.cpp) ----
   TransformState transform;  // the transform menu and the Hall of Frame (transform.h)
@@ -361,7 +361,7 @@ ReaderBlock FindReaderBlock(const DosMemory& mem);
 // it has one) and sets the "QL" word that tells the reader it is there.
 void HandToBlock(DosMemory& mem, const ReaderBlock& reader, const std::string& text);
 // The date and time macros of `text` filled in.
-std::string FillMacros(DtMetaState& state, std::string text);
+std::string FillMacros(DateMacroState& state, std::string text);
 void DeliverTagline(Selector& s, const std::string& record);
 void SendOffEffect(Selector& s, const std::string& text, int row);
 

@@ -64,7 +64,9 @@ std::string BaseFilePath(Selector& s, const FixedText<kFileBaseNameWidth>& name,
   return s.tagDir + NameOnDisk(base) + ext;
 }
 
-// Start-up steps 2 to 22; false when a fatal stop ended the run.
+// Everything before the browse screen: options, display, configuration,
+// tag directory, reader, screen rows and the first tag file; false when a
+// fatal stop ended the run.
 bool StartUp(Selector& s, const std::vector<std::string>& args) {
   SystemRandom().Seed(uint16_t(s.con.Ticks() % 256));
   s.rows = std::max(25, s.con.Rows());

@@ -1,7 +1,7 @@
 // Loading a tag file into the tagline table and saving it back.
 #include <algorithm>
 
-#include "bufinxx.h"
+#include "tagline_reader.h"
 #include "cfgnames.h"
 #include "fatal.h"
 #include "selector.h"
@@ -63,7 +63,7 @@ void PickExistingFile(Selector& s) {
 // Reads past the limit to the end, so the file is closed.
 void DrainReader(LineReader& reader) {
   int eof = 0;
-  while (eof == 0) BUFINXX(reader, "", eof);
+  while (eof == 0) ReadTagLine(reader, "", eof);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void LoadTagFile(Selector& s) {
 
   LineReader reader;
   int eof = 0;
-  std::string line = BUFINXX(reader, t.path, eof);
+  std::string line = ReadTagLine(reader, t.path, eof);
   const bool unreadable = reader.error != 0;
   t.firstLineComplete = eof == 0;
   t.firstLine = line;
@@ -118,7 +118,7 @@ void LoadTagFile(Selector& s) {
 
   bool truncated = false;
   while (t.firstLineComplete) {
-    line = BUFINXX(reader, t.path, eof);
+    line = ReadTagLine(reader, t.path, eof);
     // The text after the last line end of a file not written by the
     // programs is a tagline too: dropping it would lose it on a save.
     if (eof != 0 && line.empty()) break;

@@ -6,7 +6,7 @@
 
 #include "text_match.h"
 #include "looktables.h"
-#include "ql3subs.h"
+#include "dialogs.h"
 #include "strutil.h"
 
 namespace ql3 {

@@ -6,7 +6,7 @@
 
 #include "console.h"
 #include "framer.h"
-#include "getfrmf.h"
+#include "frame_file.h"
 #include "savedview.h"
 
 namespace ql3 {

@@ -1,6 +1,6 @@
 // The transform commands that are more than a text transform: Edit and
 // Zing'em use the line editor, the ASCII framer its own window.
-#include "ascframe.h"
+#include "ascii_frame.h"
 #include "field_edit.h"
 #include "selector.h"
 #include "strutil.h"
@@ -99,7 +99,7 @@ void AsciiFramer(Selector& s, bool mirror) {
     return;
   }
   bool cancelled = false;
-  ASCFRAME(con, 5, 35, s.Colour(kBarColor), s.Colour(kTagColor), s.Colour(kLabelColor),
+  DrawAsciiFrame(con, 5, 35, s.Colour(kBarColor), s.Colour(kTagColor), s.Colour(kLabelColor),
            cancelled, t.WorkingText, mirror);
   con.WaitRelease();
   if (!cancelled) StoreTransform(s);

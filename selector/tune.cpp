@@ -22,8 +22,8 @@ void PlayTune(Selector& s) {
     return;
   }
   std::string title, tune;
-  WURLITZR(s.tunes.wurlitzr, s.tunes.path, title, tune);
-  if (s.tunes.wurlitzr.error) {
+  PlayJukebox(s.tunes.jukebox, s.tunes.path, title, tune);
+  if (s.tunes.jukebox.error) {
     Message(s, " Error found in Wurlitzer tune file ", 36);
     return;
   }
@@ -33,7 +33,7 @@ void PlayTune(Selector& s) {
 
 void ChooseTuneFile(Selector& s) {
   TunePlayerState& t = s.tunes;
-  t.path = GETTUNEF(t.files, s.tagDir);
+  t.path = NextTuneFile(t.files, s.tagDir);
   if (t.path.empty()) {
     t.noTuneFiles = true;
     Message(s, " No tune files ", 24);

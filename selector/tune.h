@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "gettunef.h"
+#include "tune_file.h"
 #include "music.h"
-#include "wurlitzr.h"
+#include "jukebox.h"
 
 namespace ql3 {
 
 struct TunePlayerState {
   std::string path;  // the tune file that plays
-  WurlitzrState wurlitzr;
+  JukeboxState jukebox;
   FileCycle files;
   MusicState music;
   bool noTuneFiles = false;  // F9 found none: no tune plays for the rest of the run

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ascframe.h"
+#include "ascii_frame.h"
 #include "framer.h"
 #include "fuzz_support.h"
 #include "xlate.h"

@@ -10,7 +10,7 @@
 #include "fuzz_support.h"
 #include "headless.h"
 #include "music.h"
-#include "wurlitzr.h"
+#include "jukebox.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string path = ql3::fuzz::ScratchDir() + "FUZZ.TUN";
   ql3::fuzz::WriteFile(path, parts[1]);
-  ql3::WurlitzrState state;
+  ql3::JukeboxState state;
   std::string title, tune;
-  ql3::WURLITZR(state, path, title, tune);
+  ql3::PlayJukebox(state, path, title, tune);
   if (state.error) {
     Check(title.empty() && tune.empty(), "a bad tune file gave a tune");
     return 0;

@@ -11,7 +11,7 @@
 #include "selector_fixture.h"
 #include "speaker_log.h"
 #include "strutil.h"
-#include "wurlitzr.h"
+#include "jukebox.h"
 
 namespace ql3::testing {
 namespace {
@@ -206,9 +206,9 @@ TEST(ShippedTunes, AreAGoodTuneFile) {
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(bytes.substr(bytes.size() - 7), "[EOF]\r\n");
   EXPECT_EQ(Replaced(bytes, "\r\n", "").find_first_of("\r\n"), std::string::npos);
-  WurlitzrState st;
+  JukeboxState st;
   std::string title, tune;
-  WURLITZR(st, file.string(), title, tune);
+  PlayJukebox(st, file.string(), title, tune);
   EXPECT_FALSE(st.error);
   EXPECT_GE(st.tunes, 3);
 }

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "console.h"
-#include "ctlarrow.h"
+#include "word_motion.h"
 #include "fatal.h"
-#include "lineedit.h"
-#include "listpick.h"
-#include "ql3subs.h"
+#include "line_editor.h"
+#include "list_picker.h"
+#include "dialogs.h"
 #include "terminal.h"
 
 namespace {
@@ -29,8 +29,8 @@ void EditField(Console& con) {
   int length = 0, exit = 0, row = 5, col = 11, cursor = 11, clears = 0;
   for (;;) {
     int r = row, c = col;
-    ql3::LINEEDIT(con, text, length, exit, 0, 0, 0x1F, 0x1F, r, c, cursor, clears);
-    ql3::CTLARROW(exit, col, cursor, text);
+    ql3::EditLine(con, text, length, exit, 0, 0, 0x1F, 0x1F, r, c, cursor, clears);
+    ql3::MoveByWord(exit, col, cursor, text);
     if (exit != ql3::key::kCtrlLeft && exit != ql3::key::kCtrlRight) break;
   }
   con.PaintBox(row, col, row, col + 19, 0x07);
@@ -58,7 +58,7 @@ void PickItem(Console& con) {
   look.hotCurrentAttr = 0x74;
   for (;;) {
     int row = 10, col = 11;
-    ql3::LISTPICK(con, st, 10, items, current, top, event, look, row, col);
+    ql3::PickFromList(con, st, 10, items, current, top, event, look, row, col);
     if (event != 0) lastEvent = event;
     Status(con, 17,
            "pick current=" + std::to_string(current) + " top=" + std::to_string(top) +
