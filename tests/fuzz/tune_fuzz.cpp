@@ -11,6 +11,7 @@
 #include "headless.h"
 #include "music.h"
 #include "jukebox.h"
+#include "textcode.h"
 
 namespace {
 
@@ -42,12 +43,16 @@ void CheckTune(const std::string& tune) {
   Check(!con.SpeakerGateOpen(), "the speaker sounds after the tune");
 }
 
-// Whether `line` is a whole line of the file (CR LF, LF and CR end lines).
+// Whether `line` is a whole line of the file (CR LF, LF and CR end lines),
+// read in the file's own encoding.
 bool HasLine(const std::string& file, const std::string& line) {
+  const ql3::TextForm form = ql3::DecideTextForm(file);
   for (size_t p = 0; p <= file.size();) {
     size_t end = file.find_first_of("\r\n", p);
     if (end == std::string::npos) break;
-    if (file.compare(p, end - p, line) == 0) return true;
+    std::string_view raw(file.data() + p, end - p);
+    if (p == 0 && raw.starts_with("\xEF\xBB\xBF")) raw.remove_prefix(3);
+    if (ql3::DecodeText(raw, form) == line) return true;
     p = end + (file.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return false;
