@@ -186,47 +186,43 @@ TEST_F(CfgColours, PaletteStepKeptWithEnterIsSavedAfterYes) {
   EXPECT_EQ(CfgByte(kSet1Dac + 5), 42);  // its blue unchanged
 }
 
-TEST_F(CfgColours, HeldStepButtonRepeatsUntilReleased) {
-  WriteConfig();
-  hb_->Keys("tp");
-  hb_->Wait(10);                    // the menu's pause after a letter
-  hb_->Press(19, 14, kButtonLeft);  // red's up button, held about 0.3 s
-  hb_->Wait(6);
-  hb_->Release(19, 14);
-  hb_->Key(key::kEnter);
-  hb_->Key(key::kEsc);
-  hb_->Keys("y");
-  hb_->Key(key::kEsc);
-  EXPECT_EQ(Run(), 0);
-  // A step at once, then one every 128 ms while held.
-  EXPECT_GE(CfgByte(kSet1Dac), 2);
-  EXPECT_LE(CfgByte(kSet1Dac), 4);
-}
-
-// Ctrl+clicks halve the pause down to 4 ms; held, the button then steps
-// every 4 ms, not once a timer tick.
-TEST_F(CfgColours, HeldStepButtonKeepsAPauseShorterThanATick) {
-  WriteConfig();
-  hb_->Keys("tp");
-  hb_->Wait(10);
+// A held step button steps at once, then once a pause while held: 128 ms
+// as set, or down to 4 ms after Ctrl+clicks halve it (each a step), which
+// is shorter than a timer tick and still kept.
+TEST_F(CfgColours, HeldStepButtonRepeatsAtItsPauseUntilReleased) {
+  struct HoldCase {
+    const char* what;
+    int ctrlClicks;
+    int holdMs;
+    int min, max;  // red of colour 0 afterwards
+  } cases[] = {
+      {"the set pause, held about 0.3 s", 0, 330, 2, 4},
+      {"halved five times to 4 ms, held 100 ms", 5, 100, 28, 33},
+  };
   constexpr ShiftState kCtrlOnly{false, true, false, false};
-  for (int i = 0; i < 5; ++i) {  // 128 ms -> 4 ms, a step each
-    hb_->Press(19, 14, kButtonLeft, kCtrlOnly);
-    hb_->WaitMs(2);
+  for (const HoldCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshHome();
+    WriteConfig();
+    hb_->Keys("tp");
+    hb_->Wait(10);  // the menu's pause after a letter
+    for (int i = 0; i < c.ctrlClicks; ++i) {
+      hb_->Press(19, 14, kButtonLeft, kCtrlOnly);  // red's up button
+      hb_->WaitMs(2);
+      hb_->Release(19, 14);
+      hb_->Wait(2);
+    }
+    hb_->Press(19, 14, kButtonLeft);
+    hb_->WaitMs(c.holdMs);
     hb_->Release(19, 14);
-    hb_->Wait(2);
+    hb_->Key(key::kEnter);
+    hb_->Key(key::kEsc);
+    hb_->Keys("y");
+    hb_->Key(key::kEsc);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_GE(CfgByte(kSet1Dac), c.min);
+    EXPECT_LE(CfgByte(kSet1Dac), c.max);
   }
-  hb_->Press(19, 14, kButtonLeft);
-  hb_->WaitMs(100);
-  hb_->Release(19, 14);
-  hb_->Key(key::kEnter);
-  hb_->Key(key::kEsc);
-  hb_->Keys("y");
-  hb_->Key(key::kEsc);
-  EXPECT_EQ(Run(), 0);
-  // 5, then one at once and one every 4 ms for 100 ms.
-  EXPECT_GE(CfgByte(kSet1Dac), 28);
-  EXPECT_LE(CfgByte(kSet1Dac), 33);
 }
 
 TEST_F(CfgColours, AnotherSetGivesTheFocusBackToTheItemList) {
