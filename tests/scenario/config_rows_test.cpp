@@ -10,10 +10,7 @@ namespace {
 class CfgRows : public CfgHome {
  protected:
   void Fresh() {
-    TearDown();
-    SetUp();
-    hb_ = new RecordingBackend;
-    con_.reset(new Console(std::unique_ptr<Backend>(hb_)));
+    FreshHome();
   }
 };
 

@@ -69,10 +69,7 @@ class FailedSaves : public ProgramHome {
   // A new home and console for the next case.
   void Fresh() {
     m_.reset();
-    TearDown();
-    SetUp();
-    hb_ = new RecordingBackend;
-    con_.reset(new Console(std::unique_ptr<Backend>(hb_)));
+    FreshHome();
   }
 
   // A question empties the keyboard before it waits.

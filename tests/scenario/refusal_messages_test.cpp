@@ -33,10 +33,7 @@ class Refusals : public ProgramHome {
   }
   void Fresh() {
     m_.reset();
-    TearDown();
-    SetUp();
-    hb_ = new RecordingBackend;
-    con_.reset(new Console(std::unique_ptr<Backend>(hb_)));
+    FreshHome();
   }
   void Tags(const std::string& name, const std::string& title) {
     WriteTags(name, {title, title.substr(1) + " 1", title.substr(1) + " 2"});
