@@ -16,14 +16,7 @@ namespace ql3 {
 
 namespace {
 
-FileResult Failure(const std::string& path, int err) {
-  FileResult r;
-  r.ok = false;
-  r.action = "append to";
-  r.err = err;
-  r.error = FileErrorText("append to", path, err);
-  return r;
-}
+FileResult Failure(const std::string& path, int err) { return FileFailure("append to", path, err); }
 
 // The first and the last bytes of the file: enough to know its line end
 // and whether its last line is ended.

@@ -69,14 +69,7 @@ FileResult ConfigUpdate::WriteTo(const std::string& path) const {
   // The file as it is now: another program may have changed other fields
   // since this one read it.
   std::optional<std::string> bytes = ReadFileBytes(real);
-  if (!bytes) {
-    FileResult r;
-    r.ok = false;
-    r.action = "open";
-    r.err = errno;
-    r.error = FileErrorText("open", path, errno);
-    return r;
-  }
+  if (!bytes) return FileFailure("open", path, errno);
   for (const auto& [position, field] : fields_) {
     const size_t at = size_t(position - 1);
     if (bytes->size() < at + field.size()) bytes->resize(at + field.size(), '\0');

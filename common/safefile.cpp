@@ -55,11 +55,8 @@ std::string ScratchName(const std::string& target, const char* kind) {
 }
 
 FileResult Failure(const std::string& action, const std::string& path, int err) {
-  FileResult r;
-  r.ok = false;
-  r.action = action;
-  r.err = err;
-  r.error = FileErrorText(action, path, err) + " - " + BaseOf(path) + " is unchanged";
+  FileResult r = FileFailure(action, path, err);
+  r.error += " - " + BaseOf(path) + " is unchanged";
   return r;
 }
 
@@ -312,6 +309,15 @@ FileResult MoveToBackup(const std::string& path, BackupRule backupRule) {
     return Failure("back up", path, errno);
   SyncDirectory(target);
   return FileResult{};
+}
+
+FileResult FileFailure(const std::string& action, const std::string& path, int err) {
+  FileResult r;
+  r.ok = false;
+  r.action = action;
+  r.err = err;
+  r.error = FileErrorText(action, path, err);
+  return r;
 }
 
 }  // namespace ql3

@@ -26,6 +26,9 @@ struct FileResult {
   std::string Reason() const;
 };
 
+// A failed `action` on `path` with errno `err`: "Cannot <action> <path>: <reason>".
+FileResult FileFailure(const std::string& action, const std::string& path, int err);
+
 // The backup's name for the real file at `target`; nullptr: no backup.
 using BackupRule = std::string (*)(const std::string& target);
 
